@@ -1,0 +1,111 @@
+// The shared unit: state every screen reads, the settings store, the command
+// line, the data directory and the loaders' reading disciplines.
+// No GTK here: the desktop height comes in from the caller.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textofijo.h"
+
+namespace globales {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// ---- shared state -------------------------------------------------------
+inline std::string DirPrograma;          // ends in '/'
+inline int Idioma = 0;                   // 0 Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque
+inline std::string CarpetaIdioma;        // "", "catVal/", "galego/", "euskera/"
+inline bool UsarCarpetaIdioma = false;
+inline std::string NombreCentro;         // UTF-8, as shown
+inline bool FalloArranque = false;
+inline int AltoPantalla = 768;
+inline bool SoloLectura = false;         // settings store could not be opened for writing
+
+inline Color ColorFondo, ColorPanel, ColorTexto, ColorResalte, ColorGranate, ColorSombra,
+    ColorAzul, ColorVerde, ColorCrema, ColorRojo;
+
+constexpr int kAltoPantallaPequena = 700;  // below this, screens get scroll bars
+
+// Language code -> folder; an out-of-range code gives the program directory.
+std::string CarpetaDeIdioma(int idioma);
+
+// ---- messages -----------------------------------------------------------
+// Core cannot show a window; the program installs a sink that does (a message
+// box), tests install one that records. The default writes to stderr.
+using Avisador = std::function<void(const std::string&)>;
+void PonerAvisador(Avisador a);
+void Avisar(const std::string& texto);
+
+// "Faltan ficheros (" + name + "). Vuelva a instalar el programa", and FalloArranque.
+void AvisarFaltaFichero(const std::string& nombre);
+std::string MensajeFaltaFichero(const std::string& nombre);
+
+// ---- settings store -----------------------------------------------------
+inline constexpr const char* kFicheroAjustes = "tasmira.cfg";
+inline constexpr const char* kMsgReiniciar = "Recuerda que hay que reiniciar el Tasmira";
+inline constexpr const char* kMsgNoGraba = "Lo siento. No puedo grabar.";
+
+struct Ajustes {
+    int idioma = 0;
+    std::string centro;  // UTF-8
+};
+// Missing or unreadable store: Castilian and no school name.
+Ajustes LeerAjustes(const std::string& ruta);
+// Whole or nothing: temporary file, flush, rename.
+bool EscribirAjustes(const std::string& ruta, const Ajustes& a);
+// Can the store be opened for reading and writing (or created)?
+bool ProbarEscritura(const std::string& ruta);
+
+// Outcome of saving the language from the configuration panel.
+enum class ResultadoGrabar { SinCambio, Reiniciar, Error };
+// Sets Idioma, writes the store with the unchanged school name; the text the
+// screen should show (empty for none) is kMsgReiniciar / kMsgNoGraba.
+ResultadoGrabar GrabarIdioma(int nuevoIdioma);
+std::string MensajeDeGrabar(ResultadoGrabar r);
+
+// ---- command line -------------------------------------------------------
+// args excludes the program name. See the README for the rules.
+void AplicarLineaComandos(const std::vector<std::string>& args);
+
+// ---- start-up -----------------------------------------------------------
+struct OpcionesArranque {
+    std::vector<std::string> args;  // without the program name
+    int altoPantalla = 768;
+    std::string dirPrograma;        // empty: the executable's real directory
+};
+// Steps 1-10 of start-up. Returns false when the text table failed to load
+// (nothing after it is available).
+bool IniciarGlobales(const OpcionesArranque& op);
+// Frees tables, texts and pictures; safe to call twice.
+void LiberarGlobales();
+
+// Directory of the running executable (symlinks resolved), ending in '/'.
+std::string DirectorioEjecutable();
+
+// Hooks run by start-up step 10 and by the release routine, so layers above
+// core (shared pictures, catalogue tables) join without core knowing them.
+void RegistrarCargaCompartida(std::function<void()> cargar, std::function<void()> liberar);
+
+// ---- names of data files -----------------------------------------------
+// Language-dependent files live in CarpetaIdioma when UsarCarpetaIdioma.
+std::string RutaIdioma(std::string_view nombre);
+
+// ---- text helpers -------------------------------------------------------
+std::string ConvertirPantalla(std::string_view latin1);       // ISO-8859-1 -> UTF-8
+std::string ConvertirLatin1(std::string_view utf8);           // inverse, '?' for the unencodable
+std::string QuitarBlancosFinales(std::string_view s);         // spaces only
+bool EsBlanco(std::string_view s);
+std::string Caracteres(int n, char c);                        // n-1 copies, at most 80
+// Pads with spaces and keeps the first w characters (a UTF-8 sequence is one).
+std::string AjustarAncho(std::string_view utf8, std::size_t w);
+std::size_t ContarCaracteres(std::string_view utf8);
+bool EsUtf8Valido(std::string_view s);
+
+}  // namespace globales
