@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -89,9 +90,14 @@ void LiberarGlobales();
 // Directory of the running executable (symlinks resolved), ending in '/'.
 std::string DirectorioEjecutable();
 
-// Hooks run by start-up step 10 and by the release routine, so layers above
-// core (shared pictures, catalogue tables) join without core knowing them.
-void RegistrarCargaCompartida(std::function<void()> cargar, std::function<void()> liberar);
+// Parts of the program above core (shared pictures, catalogue tables) join
+// start-up without core knowing them: `reservar` runs with the reservation of
+// the tables, `cargar` after the texts are in, `liberar` in the release routine.
+struct Modulo {
+    std::function<void()> reservar, cargar, liberar;
+};
+int RegistrarModulo(Modulo m);  // returns a handle for QuitarModulo
+void QuitarModulo(int handle);
 
 // ---- names of data files -----------------------------------------------
 // Language-dependent files live in CarpetaIdioma when UsarCarpetaIdioma.
@@ -105,6 +111,8 @@ bool EsBlanco(std::string_view s);
 std::string Caracteres(int n, char c);                        // n-1 copies, at most 80
 // Pads with spaces and keeps the first w characters (a UTF-8 sequence is one).
 std::string AjustarAncho(std::string_view utf8, std::size_t w);
+// At most n bytes, never ending inside a UTF-8 sequence.
+std::string_view CortarUtf8(std::string_view utf8, std::size_t n);
 std::size_t ContarCaracteres(std::string_view utf8);
 bool EsUtf8Valido(std::string_view s);
 

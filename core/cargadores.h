@@ -1,0 +1,97 @@
+// The reading disciplines every data file follows. A missing file is told to
+// the user ("Faltan ficheros (...)") and sets FalloArranque; a file with more
+// lines than its table holds keeps what fits and is reported the same way,
+// never overflowing the table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "globales.h"
+#include "textofijo.h"
+
+namespace globales {
+
+// The lines of a file, either line ending; nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre);
+
+// Reported once per file that does not fit its table.
+std::string MensajeDesborde(const std::string& nombre, std::size_t capacidad);
+
+// Receives entry i (0 is the file name) of a table being filled.
+using DestinoLinea = std::function<void(int, std::string_view)>;
+
+namespace detalle {
+// Line-table discipline over any destination. Returns false when missing.
+bool CargarLineas(const std::string& nombre, std::size_t capacidad, std::size_t ancho,
+                  std::size_t minimo, const DestinoLinea& destino, int& cuenta);
+bool CargarCabeceras(const std::string& nombre, std::size_t capacidad, std::size_t ancho,
+                     const DestinoLinea& destino, std::span<int> numeros, int& cuenta);
+bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t bytes,
+                   const DestinoLinea& destino, int& cuenta);
+}  // namespace detalle
+
+// Line-table loader: each line display-converted, padded and cut to `ancho`
+// characters. Also serves the long-line loader (75-byte tables).
+template <std::size_t N, std::size_t C>
+bool CargarTabla(const std::string& nombre, TablaLineas<N, C>& t, std::size_t ancho) {
+    return detalle::CargarLineas(
+        nombre, C, ancho, 0,
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        t.cuenta);
+}
+
+// Strict reader: as the line-table loader, but a file with fewer than
+// `minimo` lines is as good as missing (its readers index fixed lines).
+template <std::size_t N, std::size_t C>
+bool LeerEstricto(const std::string& nombre, TablaLineas<N, C>& t, std::size_t ancho,
+                  std::size_t minimo) {
+    return detalle::CargarLineas(
+        nombre, C, ancho, minimo,
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        t.cuenta);
+}
+
+// Header-line loader: only lines starting with '-' are kept (from their
+// second character); numeros[j] is the 1-based file line of the j-th one.
+template <std::size_t N, std::size_t C>
+bool CargarCabeceras(const std::string& nombre, TablaLineas<N, C>& t, std::span<int> numeros,
+                     std::size_t ancho) {
+    return detalle::CargarCabeceras(
+        nombre, C, ancho,
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        numeros, t.cuenta);
+}
+
+// Raw-prefix loader: the first N bytes of each line, converted and cut to N
+// bytes again, unpadded (N is 60 or 90).
+template <std::size_t N, std::size_t C>
+bool CargarPrefijo(const std::string& nombre, TablaLineas<N, C>& t) {
+    return detalle::CargarPrefijo(
+        nombre, C, N,
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        t.cuenta);
+}
+
+// Block loader: lines in blocks of `largo`; the first line of each block is
+// skipped and the rest are items 1..largo-1 of group g (from 1). Groups past
+// `maxGrupos` are reported, not stored.
+bool CargarBloques(const std::string& nombre, int largo, int maxGrupos,
+                   const std::function<void(int grupo, int item, std::string_view)>& destino);
+
+// Record-file reader: the file is read group by group, the last complete
+// group wins. A missing file or one shorter than a group is reported.
+bool LeerRegistros(const std::string& nombre, std::size_t tamGrupo,
+                   const std::function<void(std::span<const std::uint8_t>)>& destino);
+
+// Little-endian helpers for record layouts.
+std::int32_t LeerI32(std::span<const std::uint8_t> b, std::size_t pos);
+void EscribirI32(std::vector<std::uint8_t>& b, std::size_t pos, std::int32_t v);
+
+}  // namespace globales

@@ -1,0 +1,249 @@
+#include "globales.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "textos.h"
+
+namespace globales {
+
+namespace {
+Avisador avisador;
+std::vector<Modulo>& Modulos() {
+    static std::vector<Modulo> m;
+    return m;
+}
+std::vector<int>& Handles() {
+    static std::vector<int> h;
+    return h;
+}
+int siguienteHandle = 1;
+bool reservado = false;
+
+std::string Recortar(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::optional<long> EnteroCompleto(std::string_view s) {
+    std::string t = Recortar(s);
+    std::string_view v = t;
+    if (!v.empty() && v[0] == '+') v.remove_prefix(1);
+    long n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || p != v.data() + v.size()) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+std::string CarpetaDeIdioma(int idioma) {
+    switch (idioma) {
+    case 1: return "catVal/";
+    case 2: return "galego/";
+    case 3: return "euskera/";
+    default: return "";
+    }
+}
+
+void PonerAvisador(Avisador a) { avisador = std::move(a); }
+
+void Avisar(const std::string& texto) {
+    if (avisador) avisador(texto);
+    else std::cerr << texto << '\n';
+}
+
+std::string MensajeFaltaFichero(const std::string& nombre) {
+    return "Faltan ficheros (" + nombre + "). Vuelva a instalar el programa";
+}
+
+void AvisarFaltaFichero(const std::string& nombre) {
+    Avisar(MensajeFaltaFichero(nombre));
+    FalloArranque = true;
+}
+
+// ---- settings store ------------------------------------------------------
+// A readable text file: "idioma=N" and "centro=NAME" lines, ISO-8859-1 like
+// the rest of the data. A name typed in by hand in UTF-8 is taken as it is.
+
+Ajustes LeerAjustes(const std::string& ruta) {
+    Ajustes a;
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return a;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.empty() || linea[0] == '#') continue;
+        const auto igual = linea.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string clave = Recortar(std::string_view(linea).substr(0, igual));
+        const std::string valor = std::string(linea.substr(igual + 1));
+        if (clave == "idioma") {
+            auto n = EnteroCompleto(valor);
+            a.idioma = (n && *n >= 0 && *n <= 3) ? static_cast<int>(*n) : 0;
+        } else if (clave == "centro") {
+            std::string nombre = Recortar(QuitarBlancosFinales(valor));
+            bool ascii = true;
+            for (unsigned char c : nombre) ascii = ascii && c < 0x80;
+            a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
+        }
+    }
+    return a;
+}
+
+bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
+    std::ostringstream s;
+    s << "# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera\n"
+      << "idioma=" << a.idioma << '\n'
+      << "centro=" << a.centro << '\n';
+    const std::string texto = ConvertirLatin1(s.str());
+    const std::string tmp = ruta + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(tmp.c_str(), ruta.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+bool ProbarEscritura(const std::string& ruta) {
+    if (std::FILE* f = std::fopen(ruta.c_str(), "r+b")) {
+        std::fclose(f);
+        return true;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(ruta, ec)) return false;  // there, but not writable
+    // Not there yet: writable when its folder is (the store is then created).
+    std::filesystem::path dir = std::filesystem::path(ruta).parent_path();
+    if (dir.empty()) dir = ".";
+    return ::access(dir.c_str(), W_OK) == 0;
+}
+
+ResultadoGrabar GrabarIdioma(int nuevoIdioma) {
+    const int anterior = Idioma;
+    Idioma = nuevoIdioma;
+    if (!EscribirAjustes(DirPrograma + kFicheroAjustes, Ajustes{Idioma, NombreCentro}))
+        return ResultadoGrabar::Error;
+    return Idioma != anterior ? ResultadoGrabar::Reiniciar : ResultadoGrabar::SinCambio;
+}
+
+std::string MensajeDeGrabar(ResultadoGrabar r) {
+    switch (r) {
+    case ResultadoGrabar::Reiniciar: return kMsgReiniciar;
+    case ResultadoGrabar::Error: return kMsgNoGraba;
+    default: return {};
+    }
+}
+
+// ---- command line ----------------------------------------------------------
+
+void AplicarLineaComandos(const std::vector<std::string>& args) {
+    // Only the third argument counts, and only behind a non-empty first one.
+    // A missing or non-numeric third argument leaves the settings in charge.
+    if (args.size() < 3 || args[0].empty()) return;
+    const std::string& tercero = args[2];
+    const auto n = EnteroCompleto(tercero);
+    if (!n) return;
+    if (tercero == "1") CarpetaIdioma = "catVal/";
+    else if (tercero == "2") CarpetaIdioma = "galego/";
+    else if (tercero == "3") CarpetaIdioma = "euskera/";
+    if (*n > 0) {
+        UsarCarpetaIdioma = true;
+    } else {
+        UsarCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+    }
+}
+
+std::string RutaIdioma(std::string_view nombre) {
+    return UsarCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+}
+
+std::string DirectorioEjecutable() {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) return "./";
+    std::string d = exe.parent_path().string();
+    if (d.empty() || d.back() != '/') d += '/';
+    return d;
+}
+
+int RegistrarModulo(Modulo m) {
+    Modulos().push_back(std::move(m));
+    Handles().push_back(siguienteHandle);
+    return siguienteHandle++;
+}
+
+void QuitarModulo(int handle) {
+    for (std::size_t i = 0; i < Handles().size(); ++i) {
+        if (Handles()[i] != handle) continue;
+        Handles().erase(Handles().begin() + static_cast<long>(i));
+        Modulos().erase(Modulos().begin() + static_cast<long>(i));
+        return;
+    }
+}
+
+// ---- start-up ----------------------------------------------------------------
+
+bool IniciarGlobales(const OpcionesArranque& op) {
+    // 1. Tables are reserved once, at their fixed capacities.
+    if (!reservado) {
+        for (auto& m : Modulos())
+            if (m.reservar) m.reservar();
+        reservado = true;
+    }
+    // 2-3. Desktop and colours.
+    AltoPantalla = op.altoPantalla;
+    ColorFondo = {0xFF, 0xEF, 0xCE};
+    ColorPanel = {0xFD, 0xEC, 0xC0};
+    ColorTexto = {0x00, 0x00, 0x80};
+    ColorResalte = {0xFF, 0xFF, 0x00};
+    ColorGranate = {0x80, 0x00, 0x00};
+    ColorSombra = {0xFF, 0xFF, 0xFF};
+    ColorAzul = {0x00, 0xA9, 0xFB};
+    ColorVerde = {0xC0, 0xDC, 0xCE};
+    ColorCrema = {0xF1, 0xE1, 0xC0};
+    ColorRojo = {0xE7, 0x5A, 0x5E};
+    // 4. Every data file is then opened relative to the program's folder.
+    DirPrograma = op.dirPrograma.empty() ? DirectorioEjecutable() : op.dirPrograma;
+    if (DirPrograma.back() != '/') DirPrograma += '/';
+    std::error_code ec;
+    std::filesystem::current_path(DirPrograma, ec);
+    // 5-6.
+    FalloArranque = false;
+    const std::string ajustes = DirPrograma + kFicheroAjustes;
+    SoloLectura = !ProbarEscritura(ajustes);
+    // 7. Settings.
+    const Ajustes a = LeerAjustes(ajustes);
+    NombreCentro = a.centro;
+    Idioma = a.idioma;
+    UsarCarpetaIdioma = Idioma >= 1 && Idioma <= 3;
+    CarpetaIdioma = CarpetaDeIdioma(Idioma);
+    // 8.
+    AplicarLineaComandos(op.args);
+    // 9-10.
+    if (FalloArranque || !CargarTextos()) return false;
+    CopiarTextos();
+    for (auto& m : Modulos())
+        if (m.cargar) m.cargar();
+    return true;
+}
+
+void LiberarGlobales() {
+    for (auto& m : Modulos())
+        if (m.liberar) m.liberar();
+    LiberarTextos();
+    reservado = false;
+}
+
+}  // namespace globales

@@ -1,0 +1,161 @@
+#include "cargadores.h"
+
+#include <array>
+
+#include "fixture.h"
+
+using namespace globales;
+
+namespace {
+class Cargadores : public prueba::ConEstado {};
+}  // namespace
+
+TEST_F(Cargadores, TablaDeLineasRellenaConvierteYCuenta) {
+    dir.escribir("f", "Ana\r\nEspa\xF1" "a\nabcdefgh");
+    TablaLineas<60, 10> t;
+    ASSERT_TRUE(CargarTabla("f", t, 5));
+    EXPECT_EQ(t.cuenta, 3);
+    EXPECT_EQ(t[0].str(), "f");
+    EXPECT_EQ(t[1].str(), "Ana  ");
+    EXPECT_EQ(t[2].str(), "Españ");  // ñ counts as one of the five characters
+    EXPECT_EQ(t[3].str(), "abcde");
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_FALSE(FalloArranque);
+}
+
+TEST_F(Cargadores, FicheroVacioYUltimaLineaSinSalto) {
+    dir.escribir("vacio", "");
+    dir.escribir("dos", "a\nb\n");
+    TablaLineas<60, 10> t;
+    ASSERT_TRUE(CargarTabla("vacio", t, 3));
+    EXPECT_EQ(t.cuenta, 0);
+    EXPECT_EQ(t[0].str(), "vacio");
+    ASSERT_TRUE(CargarTabla("dos", t, 1));
+    EXPECT_EQ(t.cuenta, 2);
+}
+
+TEST_F(Cargadores, LineaLargaSeCortaAlCampoSinPartirCaracteres) {
+    // 59 letters then an ñ: 61 bytes for a 60-byte field.
+    dir.escribir("f", std::string(59, 'x') + "\xF1" "zz");
+    TablaLineas<60, 5> t;
+    ASSERT_TRUE(CargarTabla("f", t, 60));
+    EXPECT_EQ(t[1].str(), std::string(59, 'x'));
+    EXPECT_TRUE(EsUtf8Valido(t[1].vista()));
+}
+
+TEST_F(Cargadores, FicheroQueFaltaAvisaConSuCarpeta) {
+    UsarCarpetaIdioma = true;
+    CarpetaIdioma = "galego/";
+    TablaLineas<60, 5> t;
+    t[1] = "previo";
+    EXPECT_FALSE(CargarTabla(RutaIdioma("carreran"), t, 60));
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], "Faltan ficheros (galego/carreran). Vuelva a instalar el programa");
+    EXPECT_TRUE(FalloArranque);
+    EXPECT_EQ(t[1].str(), "previo");  // the table keeps what it held
+}
+
+TEST_F(Cargadores, FicheroMayorQueSuTablaGuardaLoQueCabeYAvisa) {
+    std::string s;
+    for (int i = 1; i <= 7; ++i) s += "linea" + std::to_string(i) + "\n";
+    dir.escribir("grande", s);
+    TablaLineas<10, 5> t;
+    ASSERT_TRUE(CargarTabla("grande", t, 6));
+    EXPECT_EQ(t.cuenta, 5);
+    EXPECT_EQ(t[5].str(), "linea5");
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_NE(mensajes[0].find("grande"), std::string::npos);
+    EXPECT_NE(mensajes[0].find("(5)"), std::string::npos);
+    EXPECT_TRUE(FalloArranque);
+}
+
+TEST_F(Cargadores, LectorEstrictoExigeSusLineas) {
+    dir.escribir("corto", "a\nb\n");
+    TablaLineas<60, 10> t;
+    EXPECT_TRUE(LeerEstricto("corto", t, 60, 2));
+    EXPECT_FALSE(LeerEstricto("corto", t, 60, 3));
+    EXPECT_FALSE(LeerEstricto("nada", t, 60, 0));
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_EQ(mensajes[0], MensajeFaltaFichero("corto"));
+    EXPECT_EQ(mensajes[1], MensajeFaltaFichero("nada"));
+}
+
+TEST_F(Cargadores, CabecerasGuardanSoloLasMarcadasYSuLinea) {
+    dir.escribir("h", "-Uno\na\nb\nc\n-Dos\nd\ne\nf\n-Tres\n");
+    TablaLineas<60, 10> t;
+    std::array<int, 11> num{};
+    ASSERT_TRUE(CargarCabeceras("h", t, num, 6));
+    EXPECT_EQ(t.cuenta, 3);
+    EXPECT_EQ(t[1].str(), "Uno   ");
+    EXPECT_EQ(t[3].str(), "Tres  ");
+    EXPECT_EQ(num[1], 1);
+    EXPECT_EQ(num[2], 5);
+    EXPECT_EQ(num[3], 9);
+
+    std::array<int, 3> corto{};  // room for two headings only
+    ASSERT_TRUE(CargarCabeceras("h", t, corto, 6));
+    EXPECT_EQ(t.cuenta, 2);
+    EXPECT_TRUE(FalloArranque);
+}
+
+TEST_F(Cargadores, PrefijoCrudoCortaEnBytes) {
+    // 58 ASCII bytes then two accented letters: after conversion 62 bytes.
+    dir.escribir("p", std::string(58, 'a') + "\xE1\xE9" "resto\ncorta\n");
+    TablaLineas<60, 5> t;
+    ASSERT_TRUE(CargarPrefijo("p", t));
+    EXPECT_EQ(t.cuenta, 2);
+    EXPECT_EQ(t[1].str(), std::string(58, 'a') + "á");
+    EXPECT_EQ(t[2].str(), "corta");  // no padding
+}
+
+TEST_F(Cargadores, BloquesSaltanLaPrimeraLinea) {
+    std::string s;
+    for (int i = 1; i <= 52; ++i) s += "L" + std::to_string(i) + "\n";
+    dir.escribir("b", s);
+    std::vector<std::tuple<int, int, std::string>> vistos;
+    ASSERT_TRUE(CargarBloques("b", 26, 10, [&](int g, int k, std::string_view t) {
+        vistos.emplace_back(g, k, QuitarBlancosFinales(t));
+    }));
+    ASSERT_EQ(vistos.size(), 50u);
+    EXPECT_EQ(vistos.front(), std::make_tuple(1, 1, std::string("L2")));
+    EXPECT_EQ(vistos[24], std::make_tuple(1, 25, std::string("L26")));
+    EXPECT_EQ(vistos[25], std::make_tuple(2, 1, std::string("L28")));
+    EXPECT_FALSE(FalloArranque);
+
+    vistos.clear();
+    ASSERT_TRUE(CargarBloques("b", 26, 1, [&](int g, int k, std::string_view t) {
+        vistos.emplace_back(g, k, std::string(t));
+    }));
+    EXPECT_EQ(vistos.size(), 25u);
+    EXPECT_TRUE(FalloArranque);
+}
+
+TEST_F(Cargadores, RegistrosGuardanElUltimoGrupoCompleto) {
+    auto grupo = [](std::int32_t a, std::int32_t b) {
+        std::vector<std::uint8_t> v;
+        EscribirI32(v, 0, a);
+        EscribirI32(v, 4, b);
+        return std::string(v.begin(), v.end());
+    };
+    dir.escribir("uno", grupo(1, -2));
+    dir.escribir("varios", grupo(1, 2) + grupo(3, 4) + "\x07\x07");  // plus a torn tail
+    dir.escribir("corto", "\x01\x02\x03");
+
+    std::vector<std::int32_t> leido;
+    auto destino = [&](std::span<const std::uint8_t> b) {
+        leido = {LeerI32(b, 0), LeerI32(b, 4)};
+    };
+    ASSERT_TRUE(LeerRegistros("uno", 8, destino));
+    EXPECT_EQ(leido, (std::vector<std::int32_t>{1, -2}));
+    ASSERT_TRUE(LeerRegistros("varios", 8, destino));
+    EXPECT_EQ(leido, (std::vector<std::int32_t>{3, 4}));
+    EXPECT_TRUE(mensajes.empty());
+
+    leido.clear();
+    EXPECT_FALSE(LeerRegistros("corto", 8, destino));
+    EXPECT_FALSE(LeerRegistros("nada", 8, destino));
+    EXPECT_TRUE(leido.empty());
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_EQ(mensajes[0], MensajeFaltaFichero("corto"));
+    EXPECT_TRUE(FalloArranque);
+}

@@ -1,0 +1,145 @@
+#include "fixture.h"
+#include "textos.h"
+
+using namespace globales;
+
+namespace {
+class Globales : public prueba::ConEstado {
+protected:
+    // A program folder with a text table in Castilian and Galician.
+    void SetUp() override {
+        ConEstado::SetUp();
+        dir.escribir("textos", "Castellano\n");
+        dir.escribir("galego/textos", "Galego\n");
+        dir.escribir("catVal/textos", "Catal\xE0\n");
+        dir.escribir("euskera/textos", "Euskara\n");
+    }
+    bool Arrancar(std::vector<std::string> args = {}) {
+        OpcionesArranque op;
+        op.args = std::move(args);
+        op.dirPrograma = dir.ruta();
+        op.altoPantalla = 600;
+        return IniciarGlobales(op);
+    }
+    void Ajustar(int idioma, const std::string& centro = "") {
+        ASSERT_TRUE(EscribirAjustes(dir.ruta(kFicheroAjustes), {idioma, centro}));
+    }
+};
+}  // namespace
+
+TEST_F(Globales, LineaDeComandosEligeLaCarpeta) {
+    struct Caso {
+        int idiomaAjustes;
+        std::vector<std::string> args;
+        bool usar;
+        std::string carpeta;
+    } casos[] = {
+        {2, {}, true, "galego/"},                        // settings alone
+        {0, {"x", "S", "1"}, true, "catVal/"},           // regardless of the settings
+        {2, {"x", "N", "0"}, false, ""},                 // back to the program folder
+        {3, {"x", "S", "7"}, true, "euskera/"},          // above 3 keeps the settings' folder
+        {1, {"", "S", "3"}, true, "catVal/"},            // empty first: ignored
+        {2, {"x"}, true, "galego/"},                     // no third: ignored
+        {2, {"x", "S", "dos"}, true, "galego/"},         // not a number: ignored
+        {0, {"x", "S", "-1"}, false, ""},
+        {0, {"x", "S", "3"}, true, "euskera/"},
+    };
+    for (const auto& c : casos) {
+        Ajustar(c.idiomaAjustes);
+        ASSERT_TRUE(Arrancar(c.args));
+        EXPECT_EQ(UsarCarpetaIdioma, c.usar) << c.idiomaAjustes << " " << c.args.size();
+        EXPECT_EQ(CarpetaIdioma, c.carpeta) << c.idiomaAjustes << " " << c.args.size();
+    }
+}
+
+TEST_F(Globales, ArranqueLeeTextosDeLaCarpetaDelIdioma) {
+    Ajustar(2, "IES Rosalía de Castro   ");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Texto(1), "Galego");
+    EXPECT_EQ(Textos()->linea(0), "galego/textos");
+    EXPECT_EQ(NombreCentro, "IES Rosalía de Castro");
+    EXPECT_EQ(Idioma, 2);
+    EXPECT_EQ(AltoPantalla, 600);
+    EXPECT_EQ(ColorRojo, (Color{0xE7, 0x5A, 0x5E}));
+    EXPECT_FALSE(FalloArranque);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.ruta()).parent_path());
+}
+
+TEST_F(Globales, SinAjustesArrancaEnCastellano) {
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Idioma, 0);
+    EXPECT_FALSE(UsarCarpetaIdioma);
+    EXPECT_EQ(NombreCentro, "");
+    EXPECT_EQ(Texto(1), "Castellano");
+
+    dir.escribir(kFicheroAjustes, "basura\nidioma=9\n=\ncentro\n");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Idioma, 0);
+}
+
+TEST_F(Globales, NombreEscritoAManoEnUtf8SeRespeta) {
+    dir.escribir(kFicheroAjustes, "idioma=0\ncentro=  IES Açores Ñ  \n");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(NombreCentro, "IES Açores Ñ");
+}
+
+TEST_F(Globales, FaltaDeTextosDetieneElArranque) {
+    std::filesystem::remove(dir.ruta("galego/textos"));
+    Ajustar(2);
+    EXPECT_FALSE(Arrancar());
+    EXPECT_TRUE(FalloArranque);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], "Faltan ficheros (galego/textos). Vuelva a instalar el programa");
+    EXPECT_EQ(Texto(1), "");
+}
+
+TEST_F(Globales, GrabarIdiomaAvisaSoloSiCambia) {
+    Ajustar(0, "IES Marín");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(GrabarIdioma(0), ResultadoGrabar::SinCambio);
+    EXPECT_EQ(MensajeDeGrabar(ResultadoGrabar::SinCambio), "");
+    EXPECT_EQ(GrabarIdioma(3), ResultadoGrabar::Reiniciar);
+    EXPECT_EQ(MensajeDeGrabar(ResultadoGrabar::Reiniciar), "Recuerda que hay que reiniciar el Tasmira");
+    const Ajustes a = LeerAjustes(dir.ruta(kFicheroAjustes));
+    EXPECT_EQ(a.idioma, 3);
+    EXPECT_EQ(a.centro, "IES Marín");  // school name kept, round trip through Latin-1
+    EXPECT_FALSE(std::filesystem::exists(dir.ruta(std::string(kFicheroAjustes) + ".tmp")));
+}
+
+TEST_F(Globales, AjustesNoGrabablesNoSeEstropean) {
+    // A store that cannot be replaced (its name is taken by a folder; works
+    // as root too): read-only mode, the save fails and says so.
+    std::filesystem::create_directories(dir.ruta(kFicheroAjustes));
+    ASSERT_TRUE(Arrancar());
+    EXPECT_TRUE(SoloLectura);
+    EXPECT_EQ(Idioma, 0);
+    EXPECT_EQ(GrabarIdioma(2), ResultadoGrabar::Error);
+    EXPECT_EQ(MensajeDeGrabar(ResultadoGrabar::Error), "Lo siento. No puedo grabar.");
+    EXPECT_EQ(Idioma, 2);  // kept for this run
+    EXPECT_TRUE(std::filesystem::is_directory(dir.ruta(kFicheroAjustes)));
+    EXPECT_FALSE(std::filesystem::exists(dir.ruta(std::string(kFicheroAjustes) + ".tmp")));
+}
+
+TEST_F(Globales, EscrituraFallidaNoDejaFicheroAMedias) {
+    // The store's place is taken by a folder: rename fails, the old store stays.
+    std::filesystem::create_directories(dir.ruta("sub/" + std::string(kFicheroAjustes)));
+    EXPECT_FALSE(EscribirAjustes(dir.ruta("sub/") + kFicheroAjustes, {1, "x"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.ruta("sub/") + kFicheroAjustes + ".tmp"));
+    EXPECT_FALSE(EscribirAjustes(dir.ruta("no/existe/") + kFicheroAjustes, {1, "x"}));
+}
+
+TEST_F(Globales, ModulosSeCarganYLiberanConElArranque) {
+    int reservas = 0, cargas = 0, liberaciones = 0;
+    const int h =
+        RegistrarModulo({[&] { ++reservas; }, [&] { ++cargas; }, [&] { ++liberaciones; }});
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(reservas, 1);
+    EXPECT_EQ(cargas, 1);
+    LiberarGlobales();
+    EXPECT_EQ(liberaciones, 1);
+    // Missing texts: nothing after them is loaded.
+    std::filesystem::remove(dir.ruta("textos"));
+    EXPECT_FALSE(Arrancar());
+    EXPECT_EQ(cargas, 1);
+    QuitarModulo(h);
+}

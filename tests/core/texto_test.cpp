@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "globales.h"
+
+using namespace globales;
+
+TEST(Texto, ConversionLatin1AUtf8) {
+    struct Caso {
+        std::string entrada, salida;
+    } casos[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"Espa\xF1" "a", "España"},
+        {"\xC1\xE9\xED\xF3\xFA\xFC\xE7\xB7\xBA", "Áéíóúüç·º"},
+        {"\x80\xFF", "\xC2\x80\xC3\xBF"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ConvertirPantalla(c.entrada), c.salida) << c.entrada;
+        EXPECT_EQ(ConvertirLatin1(c.salida), c.entrada) << c.salida;
+    }
+    EXPECT_EQ(ConvertirLatin1("5 €"), "5 ?");  // outside Latin-1: one mark, no bytes lost
+}
+
+TEST(Texto, BlancosYRellenos) {
+    EXPECT_EQ(QuitarBlancosFinales("abc   "), "abc");
+    EXPECT_EQ(QuitarBlancosFinales("   "), "");
+    EXPECT_EQ(QuitarBlancosFinales("abc\t"), "abc\t");
+    EXPECT_EQ(QuitarBlancosFinales("  a b "), "  a b");
+    EXPECT_TRUE(EsBlanco(""));
+    EXPECT_TRUE(EsBlanco("    "));
+    EXPECT_FALSE(EsBlanco(" \t "));
+    EXPECT_FALSE(EsBlanco(" x"));
+
+    EXPECT_EQ(Caracteres(1, '-'), "");
+    EXPECT_EQ(Caracteres(-3, '-'), "");
+    EXPECT_EQ(Caracteres(4, '*'), "***");
+    EXPECT_EQ(Caracteres(500, '=').size(), 80u);
+}
+
+TEST(Texto, AnchoCuentaCaracteresNoBytes) {
+    EXPECT_EQ(AjustarAncho("Ana", 5), "Ana  ");
+    EXPECT_EQ(AjustarAncho("abcdef", 3), "abc");
+    EXPECT_EQ(AjustarAncho("ñandú", 4), "ñand");
+    EXPECT_EQ(AjustarAncho("ñ", 3), "ñ  ");
+    EXPECT_EQ(ContarCaracteres("ñandú"), 5u);
+    EXPECT_EQ(AjustarAncho("", 0), "");
+}
+
+TEST(Texto, CorteNuncaPartaUnCaracter) {
+    EXPECT_EQ(CortarUtf8("abcdef", 4), "abcd");
+    EXPECT_EQ(CortarUtf8("abcñ", 4), "abc");   // ñ is bytes 4-5: dropped whole
+    EXPECT_EQ(CortarUtf8("abcñ", 5), "abcñ");
+    EXPECT_EQ(CortarUtf8("ab", 10), "ab");
+    EXPECT_EQ(CortarUtf8("€uro", 2), "");
+    EXPECT_TRUE(EsUtf8Valido("Euskadi · Çà"));
+    EXPECT_FALSE(EsUtf8Valido("Espa\xF1" "a"));
+    EXPECT_FALSE(EsUtf8Valido("abc\xC3"));
+}
