@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "imagenes.h"
 #include "textos.h"
 
 namespace globales {
@@ -234,6 +235,7 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     // 9-10.
     if (FalloArranque || !CargarTextos()) return false;
     CopiarTextos();
+    CargarImagenesCompartidas();
     for (auto& m : Modulos())
         if (m.cargar) m.cargar();
     return true;
@@ -243,6 +245,7 @@ void LiberarGlobales() {
     for (auto& m : Modulos())
         if (m.liberar) m.liberar();
     LiberarTextos();
+    LiberarImagenesCompartidas();
     reservado = false;
 }
 

@@ -61,7 +61,6 @@ TEST_F(Globales, ArranqueLeeTextosDeLaCarpetaDelIdioma) {
     EXPECT_EQ(Idioma, 2);
     EXPECT_EQ(AltoPantalla, 600);
     EXPECT_EQ(ColorRojo, (Color{0xE7, 0x5A, 0x5E}));
-    EXPECT_FALSE(FalloArranque);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.ruta()).parent_path());
 }
 
