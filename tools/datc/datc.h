@@ -1,0 +1,49 @@
+// The data compiler: turns the sources of datasrc/ into the data files the
+// program reads, byte for byte in their layouts, and validates every
+// cross-reference and capacity on the way.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace datc {
+
+struct Diagnostico {
+    std::string fichero;  // source file, relative to the sources folder
+    int fila = 0;         // 1-based line of that file, 0 for the whole file
+    std::string regla;    // rule identifier, for example "DG-3"
+    std::string texto;
+    std::string str() const;
+};
+
+class Compilador {
+public:
+    explicit Compilador(std::filesystem::path fuentes);
+
+    // Compiles everything into `salida` (relative path -> file bytes).
+    // Returns true when no error was found.
+    bool compilar();
+    // Writes `salida` into `destino` (each file whole or not at all).
+    bool escribir(const std::filesystem::path& destino) const;
+
+    const std::vector<Diagnostico>& errores() const { return errores_; }
+    const std::vector<Diagnostico>& avisos() const { return avisos_; }
+    const std::map<std::string, std::string>& salida() const { return salida_; }
+
+    // Implementation state, shared with the compilation steps in datc.cpp.
+    struct Estado;
+
+private:
+    std::filesystem::path fuentes_;
+    std::vector<Diagnostico> errores_, avisos_;
+    std::map<std::string, std::string> salida_;
+};
+
+// Text helpers, exposed for the tests.
+// UTF-8 -> ISO-8859-1; false when a character has no Latin-1 form or the
+// text is not valid UTF-8 (`malo` then holds the offending character).
+bool AUtf8Latin1(const std::string& utf8, std::string& latin1, std::string& malo);
+
+}  // namespace datc
