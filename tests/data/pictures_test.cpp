@@ -2,6 +2,7 @@
 // must select that area, and each region's pulsing marker must sit on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +26,7 @@ uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
   return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
          uint32_t(b[at + 3]) << 24;
 }
-[[maybe_unused]] uint32_t be32(const std::vector<unsigned char>& b, size_t at) {
+uint32_t be32(const std::vector<unsigned char>& b, size_t at) {
   return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 |
          uint32_t(b[at + 3]);
 }
@@ -165,6 +167,47 @@ TEST(MapGrids, PictureColoursAgreeWithTheGridPixelForPixel) {
     // Each area shows a fill and a darker border, no more.
     for (int n = 1; n <= m.areas; n++)
       EXPECT_LE(coloursOfNumber[n].size(), 2u) << m.file << ": area " << n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Width and height of a PNG, from its header chunk.
+std::pair<int, int> pngSize(const std::string& name) {
+  auto b = readFile(name);
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 24 || !std::equal(sig, sig + 8, b.begin())) return {0, 0};
+  return {int(be32(b, 16)), int(be32(b, 20))};
+}
+
+// The pictures the screens load by name, with the sizes their layouts assume.
+TEST(Pictures, SharedBitmapsAreReadable24BitBmpsOfTheirSizes) {
+  struct Case { const char* file; int w, h; };
+  const Case cases[] = {
+      {"chica.bmp", 96, 176}, {"parte", 174, 305}, {"heli.bmp", 72, 48},
+      {"suelo", 64, 64},      {"marcode", 24, 64}, {"marcoiz", 24, 64},
+      {"marcoar", 64, 24},    {"imagen", 100, 270}, {"rotulon.bmp", 130, 86},
+  };
+  for (const auto& c : cases) {
+    Picture p = readBmp(c.file);
+    EXPECT_EQ(p.w, c.w) << c.file;
+    EXPECT_EQ(p.h, c.h) << c.file;
+  }
+}
+
+TEST(Pictures, PictureListsHoldTheFramesTheScreensIndex) {
+  struct Case { const char* file; int frameW, frameH, frames; };
+  const Case cases[] = {
+      {"ImageListGuia.png", 56, 168, 8},  {"ImageListPuerta.png", 56, 168, 5},
+      {"ImageListIconos.png", 32, 32, 44}, {"ImageListRamas.png", 40, 40, 6},
+      {"ImageListVinetas.png", 16, 16, 4}, {"Bocadillo1.png", 300, 148, 1},
+  };
+  for (const auto& c : cases) {
+    auto [w, h] = pngSize(c.file);
+    EXPECT_EQ(w, c.frameW * c.frames) << c.file;
+    EXPECT_EQ(h, c.frameH) << c.file;
   }
 }
 
