@@ -203,6 +203,8 @@ TEST(Pictures, PictureListsHoldTheFramesTheScreensIndex) {
       {"ImageListGuia.png", 56, 168, 8},  {"ImageListPuerta.png", 56, 168, 5},
       {"ImageListIconos.png", 32, 32, 44}, {"ImageListRamas.png", 40, 40, 6},
       {"ImageListVinetas.png", 16, 16, 4}, {"Bocadillo1.png", 300, 148, 1},
+      {"BotonesLomce.png", 32, 32, 40},    {"ImageListFlechas.png", 32, 32, 4},
+      {"muro.png", 120, 20, 1},
   };
   for (const auto& c : cases) {
     auto [w, h] = pngSize(c.file);

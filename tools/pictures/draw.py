@@ -381,6 +381,58 @@ def bullets_strip():
     save("ImageListViñetas.svg".replace("ñ", "n"), svg(64, 16, b))
 
 
+GLYPHS["info"] = (f'<circle cx="16" cy="9" r="2.6" {W2}/>'
+                  f'<path d="M13 14 H18 V24 H20 M12 24 H20" {WS}/>')
+GLYPHS["right"] = f'<path d="M7 16 H24 M18 9 L25 16 L18 23" {WS}/>'
+GLYPHS["up"] = f'<path d="M16 25 V8 M9 14 L16 7 L23 14" {WS}/>'
+GLYPHS["down"] = f'<path d="M16 7 V24 M9 18 L16 25 L23 18" {WS}/>'
+
+# The education-law diagram's forty buttons, in the order of its button
+# table: (component, picture, stage colour). Books open subject lists,
+# "i" opens an explanation, arrows explain a passage between stages.
+ESO, PROG, FP, EVA, BACH, UNI = "#5f86c9", "#9c7cc9", "#e08a4f", "#d9605a", "#5aa86a", "#3f9f9a"
+LOMCE = [
+    ("BitESO1", "book", ESO), ("BitESO2", "book", ESO), ("BitESO3", "book", ESO),
+    ("BitESO4", "book", ESO), ("BitMej1", "info", PROG), ("BitMej2", "info", PROG),
+    ("BitBas1", "info", PROG), ("BitBas2", "info", PROG), ("BitBas3", "info", PROG),
+    ("BitBas4", "info", PROG), ("BitBas5", "info", PROG), ("BitFleESO1", "right", ESO),
+    ("BitFleESO2", "right", ESO), ("BitFleDejar", "down", EVA), ("BitGM1", "info", FP),
+    ("BitGM2", "info", FP), ("BitFleFP", "right", FP), ("BitFleGM", "up", FP),
+    ("BitEva1", "info", EVA), ("BitEva2", "info", EVA),
+    ("BitFleSel", "up", EVA), ("BitSal1", "book", BACH), ("BitCie1", "book", BACH),
+    ("BitSoc1", "book", BACH), ("BitArt1", "book", BACH), ("BitIng1", "book", BACH),
+    ("BitHu1", "book", BACH), ("BitArt2", "book", BACH), ("BitHu2", "book", BACH),
+    ("BitSoc2", "book", BACH), ("BitIng2", "book", BACH), ("BitSal2", "book", BACH),
+    ("BitCie2", "book", BACH), ("BitGS", "info", FP), ("BitArt3", "info", UNI),
+    ("BitHu3", "info", UNI), ("BitSoc3", "info", UNI), ("BitIng3", "info", UNI),
+    ("BitSal3", "info", UNI), ("BitCie3", "info", UNI),
+]
+
+
+def lomce_strip():
+    body = "".join(f'<g transform="translate({32 * i} 0)">{badge(c, GLYPHS[g])}</g>'
+                   for i, (_, g, c) in enumerate(LOMCE))
+    save("BotonesLomce.svg", svg(32 * len(LOMCE), 32, body))
+
+
+def arrows_strip():
+    # 0 left, 1 right, 2 up, 3 down
+    body = "".join(f'<g transform="translate({32 * i} 0)">{badge("#e0a040", GLYPHS[g])}</g>'
+                   for i, g in enumerate(("back", "right", "up", "down")))
+    save("ImageListFlechas.svg", svg(128, 32, body))
+
+
+def muro():
+    # a low brick wall, stretched by the program under the final examinations
+    b = ""
+    for row in range(2):
+        off = 0 if row == 0 else -10
+        for x in range(off, 120, 20):
+            b += (f'<rect x="{x + 0.75}" y="{row * 10 + 0.75}" width="18.5" height="8.5" rx="1.5" '
+                  f'fill="#c8735a" stroke="#8f4a38" stroke-width="1.5"/>')
+    save("muro.svg", svg(120, 20, b))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     guide_strip()
@@ -398,6 +450,9 @@ def main():
     icon_strip()
     ramas_strip()
     bullets_strip()
+    lomce_strip()
+    arrows_strip()
+    muro()
 
 
 if __name__ == "__main__":

@@ -37,4 +37,7 @@ png Bocadillo1 Bocadillo1.png
 png ImageListIconos ImageListIconos.png
 png ImageListRamas ImageListRamas.png
 png ImageListVinetas ImageListVinetas.png
+png BotonesLomce BotonesLomce.png
+png ImageListFlechas ImageListFlechas.png
+png muro muro.png
 echo "pictures written to $out"
