@@ -146,20 +146,20 @@ def parte():
     """One tile of the hub's room: wall, a door in its frame, a strip of floor."""
     b = "".join(f'<rect x="{x}" y="0" width="8" height="305" fill="{WALL_STRIPE}"/>'
                 for x in range(4, 174, 29))
-    b += f'<rect x="0" y="266" width="174" height="10" fill="#e2cfb0"/>'
-    b += f'<rect x="0" y="276" width="174" height="29" fill="#c99a63"/>'
-    b += "".join(f'<line x1="{x}" y1="276" x2="{x - 8}" y2="305" stroke="#b5854f" stroke-width="1.5"/>'
+    b += f'<rect x="0" y="282" width="174" height="10" fill="#e2cfb0"/>'
+    b += f'<rect x="0" y="292" width="174" height="13" fill="#c99a63"/>'
+    b += "".join(f'<line x1="{x}" y1="292" x2="{x - 4}" y2="305" stroke="#b5854f" stroke-width="1.5"/>'
                  for x in range(20, 190, 36))
-    b += f'<line x1="0" y1="276" x2="174" y2="276" stroke="{WOOD_DARK}" stroke-width="2"/>'
-    # door frame and closed door
-    b += (f'<rect x="46" y="96" width="80" height="182" rx="6" fill="{WOOD_DARK}"/>'
-          f'<rect x="54" y="104" width="64" height="174" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
-          f'<rect x="62" y="116" width="48" height="64" rx="3" fill="{WOOD_LIGHT}" stroke="{WOOD_DARK}" stroke-width="1.2"/>'
-          f'<rect x="62" y="196" width="48" height="70" rx="3" fill="{WOOD_LIGHT}" stroke="{WOOD_DARK}" stroke-width="1.2"/>'
-          f'<circle cx="110" cy="190" r="3.5" fill="#f2d04e" stroke="{INK}" stroke-width="1"/>')
+    b += f'<line x1="0" y1="292" x2="174" y2="292" stroke="{WOOD_DARK}" stroke-width="2"/>'
+    # door frame and closed door, where the opening door's frames land
+    b += (f'<rect x="49" y="122" width="70" height="170" rx="5" fill="{WOOD_DARK}"/>'
+          f'<rect x="56" y="130" width="56" height="162" fill="{WOOD}" stroke="{INK}" stroke-width="1.5"/>'
+          f'<rect x="63" y="142" width="42" height="58" rx="3" fill="{WOOD_LIGHT}" stroke="{WOOD_DARK}" stroke-width="1.2"/>'
+          f'<rect x="63" y="216" width="42" height="64" rx="3" fill="{WOOD_LIGHT}" stroke="{WOOD_DARK}" stroke-width="1.2"/>'
+          f'<circle cx="105" cy="208" r="3.5" fill="#f2d04e" stroke="{INK}" stroke-width="1"/>')
     # a small lamp above the door
-    b += (f'<path d="M80 86 L92 86 L96 92 L76 92 Z" fill="#f7d774" stroke="{INK}" stroke-width="1.2"/>'
-          f'<line x1="86" y1="76" x2="86" y2="86" stroke="{INK}" stroke-width="1.2"/>')
+    b += (f'<path d="M78 110 L90 110 L94 116 L74 116 Z" fill="#f7d774" stroke="{INK}" stroke-width="1.2"/>'
+          f'<line x1="84" y1="100" x2="84" y2="110" stroke="{INK}" stroke-width="1.2"/>')
     save("parte.svg", svg(174, 305, b, WALL))
 
 
