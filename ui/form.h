@@ -1,0 +1,85 @@
+// A form owns its named components; a screen derives from it and adds its
+// components as members, in the order a form designer would create them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+
+namespace ui {
+
+class Form : public Container {
+public:
+    Form(Application& app, std::string name);
+    ~Form() override;
+
+    Application& app;
+
+    // Creates a component owned by the form; visual ones start on the form itself.
+    template <class T, class... A>
+    T& add(std::string name, A&&... args) {
+        auto p = std::make_unique<T>(std::move(name), std::forward<A>(args)...);
+        T& ref = *p;
+        Adopt(std::move(p));
+        return ref;
+    }
+    // Same, with another container of the form as the parent.
+    template <class T, class... A>
+    T& addIn(Container& parent, std::string name, A&&... args) {
+        T& ref = add<T>(std::move(name), std::forward<A>(args)...);
+        ref.SetParent(parent);
+        return ref;
+    }
+    Component* Find(const std::string& name) const;  // exact name first, then case-insensitive
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    BorderStyle borderStyle = BorderStyle::Single;
+    bool Minimize = true;       // border icons
+    bool SystemMenu = true;
+    bool KeyPreview = false;
+    bool Scrollable = false;    // scroll bars when the window is smaller than the client area
+    bool CenterOnScreen = true; // else placed at (ScreenLeft, ScreenTop)
+    int ScreenLeft = 0, ScreenTop = 0;
+    int ModalResult = mr::None;
+    bool Modal() const { return modal_; }
+
+    std::function<void()> onShow, onHide, onActivate, onClose;
+    std::function<void(bool& canClose)> onCloseQuery;
+    KeyEvent onKeyDown;
+    std::function<void(char32_t& ch)> onKeyPress;
+    std::function<void(Canvas&)> onPaint;  // after the components, under the sprites
+
+    // Width and Height are the client area.
+    void SetClientSize(int w, int h) { Width = w, Height = h; }
+    void Show();
+    void Hide();
+    void Close();     // asks onCloseQuery; the main form's close ends the application
+    int ShowModal();  // runs until ModalResult is set; a queued answer answers at once
+    void BringToFront();
+
+    // The form's own drawing layer (sprites painted over the background and the
+    // pictures, under panels and widgets). Its pixels stay until painted over.
+    Canvas GetCanvas();
+    Bitmap& Layer();
+
+    // A key pressed while the form is active: key preview, then Enter/Escape
+    // for the default/cancel buttons.
+    void Key(int key, Shift s);
+    Button* DefaultButton() const;
+    Button* CancelButton() const;
+
+    const char* Kind() const override { return "Form"; }
+    bool Drawn() const override { return false; }
+    void Props(PropList& out) const override;
+
+private:
+    void Adopt(std::unique_ptr<Component> c);
+    std::vector<std::unique_ptr<Component>> components_;
+    Bitmap layer_;
+    bool modal_ = false;
+    bool shownOnce_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+// The printer canvas: pages drawn in printer pixels, then sent to a PDF file or
+// to the system printer chosen in the print dialog.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "canvas.h"
+
+namespace ui {
+
+class Printer {
+public:
+    explicit Printer(Application& app) : app_(app) {}
+    ~Printer();
+
+    std::string Title;
+    Orientation orientation = Orientation::Portrait;
+    int Dpi = 300;
+    // When set, documents go to this PDF file instead of the system printer.
+    std::string PdfPath;
+
+    int XDPI() const { return Dpi; }
+    int YDPI() const { return Dpi; }
+    int PageWidth() const;   // pixels, A4
+    int PageHeight() const;
+    bool Printing() const { return canvas_ != nullptr; }
+    int PageNumber() const { return static_cast<int>(pages_.size()); }
+
+    void BeginDoc();
+    void NewPage();
+    bool EndDoc();  // false when the document could not be written or printed
+    void Abort();
+    Canvas& GetCanvas();  // only between BeginDoc and EndDoc
+
+    // The recorded job written as a PDF, whole or not at all.
+    static bool WritePdf(const std::string& path, const PrintJob& job);
+
+private:
+    void StartPage();
+    void FinishPages();
+    Application& app_;
+    std::vector<cairo_surface_t*> pages_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace ui
