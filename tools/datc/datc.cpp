@@ -1494,6 +1494,13 @@ bool Compilador::compilar() {
     }
     Estado e{fuentes_, errores_, avisos_, salida_};
     e.todo();
+    // A source shared by several languages reports its faults once.
+    auto unicos = [](std::vector<Diagnostico>& v) {
+        std::set<std::string> vistos;
+        std::erase_if(v, [&](const Diagnostico& d) { return !vistos.insert(d.str()).second; });
+    };
+    unicos(errores_);
+    unicos(avisos_);
     return errores_.empty();
 }
 
