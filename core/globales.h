@@ -28,6 +28,8 @@ inline std::string NombreCentro;         // UTF-8, as shown
 inline bool FalloArranque = false;
 inline int AltoPantalla = 768;
 inline bool SoloLectura = false;         // settings store could not be opened for writing
+inline int AjusteLetra = 0;              // added to help and result font sizes (-2 on dense screens)
+inline std::string NombreAlumno;         // heads questionnaire reports, at most 45 characters
 
 inline Color ColorFondo, ColorPanel, ColorTexto, ColorResalte, ColorGranate, ColorSombra,
     ColorAzul, ColorVerde, ColorCrema, ColorRojo;

@@ -1,0 +1,106 @@
+#include "aviso.h"
+
+#include "comun.h"
+
+using namespace pantallas;
+
+namespace {
+TForm4* instancia = nullptr;
+
+std::string PrimerosCaracteres(const std::string& s, std::size_t n) {
+    const std::string a = globales::AjustarAncho(s, n);
+    return globales::QuitarBlancosFinales(a.substr(0, a.size()));
+}
+}  // namespace
+
+TForm4& Form4() { return *instancia; }
+void PonerForm4(TForm4* f) { instancia = f; }
+
+TForm4::TForm4(ui::Application& app) : ui::Form(app, "TForm4") {
+    SetClientSize(382, 144);
+    borderStyle = ui::BorderStyle::Dialog;
+    Minimize = false;
+    CenterOnScreen = true;
+    KeyPreview = false;
+
+    ui::Font negrita;
+    negrita.name = "Sans";
+    negrita.height = 15;
+    negrita.bold = true;
+    negrita.color = ui::colores::Black;
+
+    LabelNombre.SetBounds(40, 24, 320, 22);
+    LabelNombre2.SetBounds(40, 56, 320, 22);
+    for (ui::Label* l : {&LabelNombre, &LabelNombre2}) {
+        l->Transparent = true;
+        l->font = negrita;
+    }
+    LabelNombre2.Hide();
+    EditNombre.SetBounds(40, 56, 213, 25);
+    EditNombre.font = negrita;
+    EditNombre.font.bold = false;
+    EditNombre.Hide();
+
+    ShadowSi.SetBounds(40, 100, 89, 33);
+    ShadowSi.Default = true;
+    ShadowSi.ModalResult = ui::mr::Yes;
+    ShadowNo.SetBounds(168, 100, 89, 33);
+    ShadowNo.Cancel = true;
+    ShadowNo.ModalResult = ui::mr::Cancel;
+    for (ui::Button* b : {&ShadowSi, &ShadowNo}) {
+        b->font = negrita;
+        b->cursor = ui::Cursor::HandPoint;
+    }
+    ShadowSi.onClick = [this] { ShadowSiClick(); };
+    ShadowNo.onClick = [this] { ShadowNoClick(); };
+    onClose = [this] { FormClose(); };
+    // Closing the window any other way answers no.
+    onCloseQuery = [this](bool& puede) {
+        if (ModalResult == ui::mr::None) ModalResult = ui::mr::Cancel;
+        puede = true;
+    };
+    FormCreate();
+}
+
+void TForm4::FormCreate() {
+    color = C(globales::ColorCrema);
+    Caption = globales::NombreCentro;
+    ShadowSi.Caption = T(141);
+    ShadowNo.Caption = T(140);
+}
+
+void TForm4::FormClose() {
+    EditNombre.Hide();
+    LabelNombre2.Hide();
+    ShadowNo.Show();
+}
+
+bool TForm4::Preguntar(const std::string& pregunta) {
+    LabelNombre.Caption = pregunta;
+    EditNombre.Hide();
+    return ShowModal() == ui::mr::Yes;
+}
+
+bool TForm4::Avisar(const std::string& linea1, const std::string& linea2) {
+    LabelNombre.Caption = linea1;
+    LabelNombre2.Caption = linea2;
+    LabelNombre2.Show();
+    return ShowModal() == ui::mr::Yes;
+}
+
+bool TForm4::PedirNombre(const std::string& pregunta, const std::string& inicial,
+                         std::string& nombre) {
+    LabelNombre.Caption = pregunta;
+    EditNombre.Text = inicial;
+    EditNombre.Show();
+    const bool si = ShowModal() == ui::mr::Yes;
+    if (si) nombre = EditNombre.Text;
+    return si;
+}
+
+bool TForm4::PedirNombreAlumno() {
+    std::string nombre;
+    if (!PedirNombre(T(339), "", nombre)) return false;
+    globales::NombreAlumno = PrimerosCaracteres(nombre, 45);
+    return true;
+}

@@ -1,0 +1,462 @@
+#include "principal.h"
+
+#include "comun.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+namespace {
+constexpr int kGuiaX0 = -100, kGuiaY = 235, kPasoGuia = 10, kFinCicloX = 120;
+constexpr int kBaseArriba = 170, kBaseAbajo = 510, kFilaAbajo = 305;
+constexpr int kFinZoom = 100;
+
+std::string Lineas(std::initializer_list<std::string> partes) {
+    std::string s;
+    for (const auto& p : partes) {
+        if (!s.empty()) s += '\n';
+        s += p;
+    }
+    return s;
+}
+
+ui::Bitmap Cargar(const std::string& fichero) {
+    return ui::Bitmap::LoadFromFile(g::DirPrograma + fichero);
+}
+}  // namespace
+
+Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
+    Caption = "Orientación escolar";
+    color = ui::colores::White;
+    KeyPreview = true;
+    Minimize = true;
+    SystemMenu = true;
+
+    const int arriba[] = {46, 220, 394, 568, 742, 915};
+    ui::Label* filaArriba[] = {&LabelCarreras, &LabelCat, &LabelFpS,
+                               &LabelIti,      &LabelFPM, &LabelFPip};
+    for (int i = 0; i < 6; ++i) filaArriba[i]->SetBounds(arriba[i], 84, 83, 120);
+    const int abajo[] = {216, 394, 568, 744, 915};
+    ui::Label* filaAbajo[] = {&LabelProfe, &LabelCuesB, &LabelCuesE, &LabelConfig,
+                              &LabelAsistente};
+    for (int i = 0; i < 5; ++i) filaAbajo[i]->SetBounds(abajo[i], 483, 83, 120);
+
+    ImageDejar.SetBounds(894, 312, 130, 86);
+    LabelDejar.SetBounds(894, 312, 130, 86);
+    Imagefaraon.SetBounds(40, 464, 100, 270);
+    LabelCentro.SetBounds(440, 624, 150, 22);
+    LabelAno.SetBounds(440, 648, 150, 22);
+
+    Panellomce.SetBounds(744, 256, 122, 136);
+    Image3.SetBounds(31, 10, 60, 50);
+    LabelLOMCE.SetBounds(4, 64, 114, 40);
+    LabelLOMCE.Caption = "Novedades LOMCE";
+    Label1.SetBounds(4, 104, 114, 28);
+    Label1.Caption = "Clic\nClic";
+
+    PanelConfig.SetBounds(360, 216, 304, 272);
+    PanelConfig.Hide();
+    Label11.SetBounds(12, 10, 280, 24);
+    Label11.Caption = "Idioma / Llengua / Lingua / Hizkuntza";
+    PanelCofiIdioma.SetBounds(12, 40, 280, 132);
+    const char* idiomas[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
+    ui::RadioButton* radios[] = {&cas, &cat, &gal, &eus};
+    for (int i = 0; i < 4; ++i) {
+        radios[i]->SetBounds(16, 8 + 30 * i, 240, 24);
+        radios[i]->Caption = idiomas[i];
+    }
+    cas.SetChecked(true);  // not taken from the settings: Castilian by design
+    Label12.SetBounds(12, 178, 280, 40);
+    Label12.WordWrap = true;
+    Label12.Caption = "El idioma nuevo se usa al volver a abrir el programa.";
+    ButtonGrabar.SetBounds(12, 226, 150, 33);
+    ButtonGrabar.Caption = "Grabar cambios";
+    ButtonRetroConf.SetBounds(176, 226, 116, 33);
+
+    BotRetroce.SetBounds(456, 312, 129, 33);
+
+    Bocadillo1.SetBounds(196, 226, 300, 148);
+    LabelBocadillo1.SetBounds(222, 240, 250, 96);
+    labelBocadillo2.SetBounds(222, 240, 250, 96);
+    for (ui::Control* c : {static_cast<ui::Control*>(&Bocadillo1),
+                           static_cast<ui::Control*>(&LabelBocadillo1),
+                           static_cast<ui::Control*>(&labelBocadillo2)})
+        c->Hide();
+
+    // Wiring, once.
+    onShow = [this] { FormShow(); };
+    onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        ui::Label* l = LabelDePuerta(puerta);
+        l->onClick = [this, puerta] { PuertaClick(puerta); };
+        l->onMouseMove = [this, l](ui::Shift, int, int) { l->font.color = C(g::ColorResalte); };
+    }
+    LabelConfig.onClick = [this] { LabelConfigClick(); };
+    LabelConfig.onMouseMove = [this](ui::Shift, int, int) {
+        LabelConfig.font.color = C(g::ColorResalte);
+    };
+    LabelDejar.onClick = [this] { LabelDejarClick(); };
+    ImageDejar.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { LabelDejarClick(); };
+    LabelDejar.onMouseMove = [this](ui::Shift, int, int) {
+        LabelDejar.font.color = ui::colores::Yellow;
+    };
+    for (ui::Control* c : {static_cast<ui::Control*>(&Panellomce),
+                           static_cast<ui::Control*>(&Image3),
+                           static_cast<ui::Control*>(&LabelLOMCE),
+                           static_cast<ui::Control*>(&Label1)})
+        c->onClick = [this] { lomceClick(); };
+    ButtonGrabar.onClick = [this] { ButtonGrabarClick(); };
+    ButtonRetroConf.onClick = [this] { ButtonRetroConfClick(); };
+    BotRetroce.onClick = [this] { BotRetroceClick(); };
+    mosaico.onMouseMove = [this](ui::Shift, int, int) { mosaicoMouseMove(); };
+    piloto.onTimer = [this] { pilotoTimer(); };
+    TimerTexto.onTimer = [this] { TimerTextoTimer(); };
+    TimerPuerta.onTimer = [this] { TimerPuertaTimer(); };
+    TimerZoom.onTimer = [this] { TimerZoomTimer(); };
+
+    FormCreate();
+}
+
+ui::Label* Tform0::LabelDePuerta(int puerta) {
+    switch (puerta) {
+    case 1: return &LabelCarreras;
+    case 2: return &LabelCat;
+    case 3: return &LabelFpS;
+    case 4: return &LabelIti;
+    case 5: return &LabelFPM;
+    case 6: return &LabelFPip;
+    case 7: return &LabelProfe;
+    case 8: return &LabelCuesB;
+    case 9: return &LabelCuesE;
+    case 11: return &LabelAsistente;
+    default: return nullptr;
+    }
+}
+
+void Tform0::FormCreate() {
+    // 1. Geometry; the mosaic covers the whole client area.
+    ReglaGeometria(*this);
+    mosaico.SetBounds(0, 0, 1024, 768);
+    color = ui::colores::White;
+
+    // 2. Without the sign and the guide's picture the room cannot be drawn.
+    g::FalloArranque = false;
+    ImageDejar.Picture = Cargar("rotulon.bmp");
+    Imagefaraon.Picture = Cargar("imagen");
+    if (ImageDejar.Picture.Empty() || Imagefaraon.Picture.Empty()) {
+        g::Avisar(g::MensajeFaltaFichero(ImageDejar.Picture.Empty() ? "rotulon.bmp" : "imagen"));
+        g::FalloArranque = true;
+        app.Terminate();
+        return;
+    }
+    ImageDejar.Transparent = true;
+    Imagefaraon.Transparent = true;
+    ImageList1.AddStrip(Cargar("ImageListGuia.png"));
+    ImageListPuerta.AddStrip(Cargar("ImageListPuerta.png"));
+    Bocadillo1.Picture = Cargar("Bocadillo1.png");
+
+    // 3. Save-under bitmaps of one frame each; the background tile's size.
+    bajoGuia_ = ui::Bitmap(ImageList1.Width(), ImageList1.Height(), ui::Color::None());
+    bajoPuerta_ = ui::Bitmap(ImageListPuerta.Width(), ImageListPuerta.Height(), ui::Color::None());
+    fondo_ = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Parte));
+    anchoTesela_ = fondo_.Empty() ? 174 : fondo_.Width();
+    altoTesela_ = fondo_.Empty() ? 305 : fondo_.Height();
+
+    // 4. Doors: captions and hints.
+    LabelCarreras.Caption = T(84);
+    LabelCarreras.Hint = Lineas({T(306), T(551), ""});
+    LabelCat.Caption = T(103);
+    LabelCat.Hint = T(224);
+    LabelFpS.Caption = T(513);
+    LabelFpS.Hint = Lineas({T(318), T(316), T(317)});
+    LabelIti.Caption = T(21);
+    LabelIti.Hint = Lineas({T(179), T(180)});
+    LabelFPM.Caption = T(512);
+    LabelFPM.Hint = Lineas({T(113), T(154), T(155), T(156), T(157), T(158), T(159)});
+    LabelFPip.Caption = Lineas({T(514), T(172), ""});
+    LabelFPip.Hint = Lineas({T(172), T(584)});
+    LabelProfe.Caption = T(622) + " " + T(623);
+    LabelProfe.Hint = T(641);
+    LabelCuesB.Caption = Lineas({T(8), T(9), T(10), T(11)});
+    LabelCuesB.Hint = Lineas({T(305), T(301), T(302)});
+    LabelCuesE.Caption = Lineas({T(8), T(9), T(10), T(12)});
+    LabelCuesE.Hint = Lineas({T(305), T(509) + " " + T(510)});
+    LabelAsistente.Caption = T(6);
+    LabelConfig.Caption = Lineas({T(121), T(396)});
+    LabelDejar.Caption = Lineas({T(587), T(588)});
+    LabelDejar.Hint = T(580);
+    ImageDejar.Hint = T(580);
+    // The first two doors keep their hints off until the guide has spoken:
+    // the bubble stands right under them.
+    LabelCarreras.ShowHint = false;
+    LabelCat.ShowHint = false;
+    BotRetroce.Caption = T(222);
+    BotRetroce.Show();
+    ButtonRetroConf.Caption = T(82);
+
+    // 6 (fonts first, so that centring the school name measures the right one).
+    for (const auto& comp : Components()) {
+        if (auto* l = dynamic_cast<ui::Label*>(comp.get())) {
+            l->font.name = "Sans";
+            l->font.size = 10;
+            l->font.bold = true;
+        } else if (auto* b = dynamic_cast<ui::Button*>(comp.get())) {
+            b->font.name = "Sans";
+        }
+    }
+    for (ui::ShadowLabel* l : {&LabelCentro, &LabelAno}) {
+        l->font.color = C(g::ColorTexto);
+        l->color = C(g::ColorResalte);
+        l->ShadowColor = ui::colores::White;
+        l->AutoSize = true;
+    }
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        ui::Label* l = LabelDePuerta(puerta);
+        l->Transparent = true;
+        l->font.color = C(g::ColorTexto);
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->layout = ui::Layout::Center;
+        l->cursor = ui::Cursor::HandPoint;
+    }
+    LabelConfig.Transparent = true;
+    LabelConfig.font.color = C(g::ColorTexto);
+    LabelConfig.WordWrap = true;
+    LabelConfig.alignment = ui::Alignment::Center;
+    LabelConfig.layout = ui::Layout::Center;
+    LabelConfig.cursor = ui::Cursor::HandPoint;
+    LabelDejar.Transparent = true;
+    LabelDejar.font.color = ui::colores::Blue;
+    LabelDejar.alignment = ui::Alignment::Center;
+    LabelDejar.layout = ui::Layout::Center;
+    LabelDejar.cursor = ui::Cursor::HandPoint;
+    for (ui::Label* l : {&LabelProfe, &LabelBocadillo1, &labelBocadillo2}) l->font.size = 9;
+    for (ui::Label* l : {&LabelBocadillo1, &labelBocadillo2}) {
+        l->Transparent = true;
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->layout = ui::Layout::Center;
+        l->font.color = ui::colores::Black;
+    }
+    for (ui::Label* l : {&LabelLOMCE, &Label1}) {
+        l->Transparent = true;
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->font.color = C(g::ColorGranate);
+    }
+    BotRetroce.font.bold = true;
+    Panellomce.color = C(g::ColorPanel);
+    Panellomce.cursor = ui::Cursor::HandPoint;
+    PanelConfig.color = C(g::ColorPanel);
+
+    // 4 (cont.): the school's name centred on x = 512.
+    LabelCentro.Caption = g::NombreCentro;
+    LabelCentro.AdjustSize();
+    LabelCentro.Left = 512 - LabelCentro.Width / 2;
+    LabelCentro.Visible = !g::NombreCentro.empty();
+    LabelAno.Caption = "2013/14";
+    LabelAno.AdjustSize();
+
+    // 5. The guide's two speeches.
+    LabelBocadillo1.Caption = Lineas({T(264), "Tasmira.", T(175) + " 2013/14."});
+    labelBocadillo2.Caption = Lineas({T(16), T(265), T(266), T(267)});
+
+    // 7. Hints for the whole application, and the font adjustment.
+    app.HintHidePause = 30000;
+    app.HintColor = ui::Color::Rgb(0x1E3B9A);
+    g::AjusteLetra = app.PixelsPerInch() > 100 ? -2 : 0;
+
+    // 8. The room.
+    mosaico.align = ui::Align::Client;
+    mosaico.Show();
+    mosaico.Tile(fondo_);
+    mosaico.SendToBack();
+
+    // 9. In walks the guide.
+    Paso = 0;
+    Fotograma = 0;
+    guiaAnda_ = true;
+    piloto.Start();
+}
+
+void Tform0::FormShow() {
+    if (g::FalloArranque) {
+        Close();
+        if (app.Terminated()) return;
+    }
+    if (ui::Form* splash = app.FindForm("TBienvenida")) splash->Hide();
+    // Sprites left by a door are gone when the room is seen again.
+    if (!guiaAnda_) Layer() = ui::Bitmap();
+    BringToFront();
+}
+
+void Tform0::FormCloseQuery(bool& puede) {
+    piloto.Stop();
+    TimerPuerta.Stop();
+    TimerZoom.Stop();
+    TimerTexto.Stop();
+    guiaAnda_ = false;
+    if (app.MessageBox(T(49), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
+        g::FalloArranque = true;
+        g::LiberarGlobales();
+        puede = true;
+        app.Terminate();
+    } else {
+        puede = false;
+    }
+}
+
+void Tform0::FormKeyDown(int& tecla, ui::Shift) {
+    if (tecla == ui::key::Escape) Close();
+}
+
+void Tform0::mosaicoMouseMove() {
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
+        LabelDePuerta(puerta)->font.color = C(g::ColorTexto);
+    LabelConfig.font.color = C(g::ColorTexto);
+    LabelDejar.font.color = C(g::ColorGranate);
+}
+
+void Tform0::LabelDejarClick() {
+    if (AbrirCertificados && AbrirCertificados()) Hide();
+}
+
+void Tform0::lomceClick() {
+    if (AbrirLomce && AbrirLomce()) Hide();
+}
+
+void Tform0::ButtonGrabarClick() {
+    int nuevo = g::Idioma;
+    if (cas.Checked()) nuevo = 0;
+    if (cat.Checked()) nuevo = 1;
+    if (gal.Checked()) nuevo = 2;
+    if (eus.Checked()) nuevo = 3;
+    const std::string aviso = g::MensajeDeGrabar(g::GrabarIdioma(nuevo));
+    if (!aviso.empty()) app.ShowMessage(aviso);
+    PanelConfig.Hide();
+}
+
+void Tform0::PuertaClick(int puerta) {
+    ui::Label* l = LabelDePuerta(puerta);
+    if (!l) return;
+    if (puerta == 1 || puerta == 2) {
+        LabelCarreras.ShowHint = true;
+        LabelCat.ShowHint = true;
+    }
+    Puerta = puerta;
+    AbrirPuertaCon(*l, puerta);
+}
+
+// ---- sprites over the room ----------------------------------------------
+
+void Tform0::Guardar(ui::Bitmap& destino, int x, int y) {
+    destino.GetCanvas().CopyRect(ui::Rect::Bounds(0, 0, destino.Width(), destino.Height()),
+                                 Layer(), ui::Rect::Bounds(x, y, destino.Width(), destino.Height()));
+}
+
+void Tform0::Restaurar(const ui::Bitmap& guardado, int x, int y) {
+    GetCanvas().CopyRect(ui::Rect::Bounds(x, y, guardado.Width(), guardado.Height()), guardado,
+                         ui::Rect::Bounds(0, 0, guardado.Width(), guardado.Height()));
+}
+
+void Tform0::pilotoTimer() {
+    const int x = kGuiaX0 + kPasoGuia * Paso;
+    if (SpriteVisible) Restaurar(bajoGuia_, x - kPasoGuia, kGuiaY);
+    Guardar(bajoGuia_, x, kGuiaY);
+    ui::Canvas lienzo = GetCanvas();
+    ImageList1.Draw(lienzo, x, kGuiaY, Fotograma);
+    RectGuia = ui::Rect::Bounds(x, kGuiaY, ImageList1.Width(), ImageList1.Height());
+    SpriteVisible = true;
+    ++Paso;
+    ++Fotograma;
+    if (Fotograma == 6 && x < kFinCicloX) Fotograma = 0;
+    if (Fotograma == 8) {
+        piloto.Stop();
+        TimerTexto.Start();
+        SpriteVisible = false;
+        LabelCarreras.ShowHint = true;
+        LabelCat.ShowHint = true;
+        Bocadillo1.Show();
+        LabelBocadillo1.Show();
+        labelBocadillo2.Hide();
+    }
+}
+
+void Tform0::TimerTextoTimer() {
+    labelBocadillo2.Show();
+    LabelBocadillo1.Hide();
+    TimerTexto.Stop();
+}
+
+void Tform0::AbrirPuertaCon(ui::Label& l, int puerta) {
+    piloto.Stop();
+    TimerTexto.Stop();
+    Bocadillo1.Hide();
+    LabelBocadillo1.Hide();
+    labelBocadillo2.Hide();
+    l.color = C(g::ColorPanel);
+    l.ShowHint = false;
+    PuertaX = l.Left + 10;
+    PuertaBaseY = puerta > 6 ? kBaseAbajo : kBaseArriba;
+    Paso = 0;
+    Fotograma = 0;
+    SpriteVisible = false;
+    TimerPuerta.Start();
+}
+
+void Tform0::TimerPuertaTimer() {
+    const int y = PuertaBaseY - 10 * Paso;
+    if (Paso == 0) {
+        // The guide leaves the room for good.
+        if (RectGuia.width() > 0) Restaurar(bajoGuia_, RectGuia.left, RectGuia.top);
+        LabelBocadillo1.Hide();
+        labelBocadillo2.Hide();
+        piloto.Stop();
+        guiaAnda_ = false;
+    } else {
+        Restaurar(bajoPuerta_, PuertaX, PuertaUltimaY);
+    }
+    Guardar(bajoPuerta_, PuertaX, y);
+    ui::Canvas lienzo = GetCanvas();
+    ImageListPuerta.Draw(lienzo, PuertaX, y, Paso);
+    PuertaUltimaY = y;
+    ++Paso;
+    if (Paso == 5) {
+        TimerPuerta.Stop();
+        TimerZoom.Start();
+    }
+}
+
+void Tform0::TimerZoomTimer() {
+    if (Paso < kFinZoom) {
+        Paso += 10;
+        const int c = Paso;
+        const bool abajo = Puerta > 6;
+        const int columna = abajo ? Puerta - 5 : Puerta;
+        const int filaTop = abajo ? kFilaAbajo : 0;
+        const ui::Rect r{(columna - 1) * anchoTesela_ - c / 2, filaTop,
+                         columna * anchoTesela_ + c / 2, filaTop + altoTesela_ + c};
+        ui::Canvas lienzo = GetCanvas();
+        lienzo.StretchDraw(r, fondo_);
+        ImageListPuerta.Draw(lienzo, PuertaX, PuertaUltimaY, 4);
+        return;
+    }
+    TimerZoom.Stop();
+    if (ui::Label* l = LabelDePuerta(Puerta)) {
+        l->ShowHint = true;
+        l->color = ui::Color::None();
+    }
+    Navegar();
+}
+
+void Tform0::Navegar() {
+    if (Puerta == 11) DesdeAsistente = true;
+    const auto& abrir = AbrirPuerta[static_cast<std::size_t>(Puerta)];
+    if (abrir && abrir()) {
+        Hide();
+        return;
+    }
+    // The screen behind this door is not built yet: back to the room.
+    if (Puerta == 11) DesdeAsistente = false;
+    Layer() = ui::Bitmap();
+}

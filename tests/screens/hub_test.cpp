@@ -1,0 +1,247 @@
+#include "hub/aviso.h"
+#include "hub/principal.h"
+#include "programa.h"
+#include "textos.h"
+
+namespace g = globales;
+
+namespace {
+
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
+        ASSERT_TRUE(prog.Arrancar());
+        form4 = &app.CreateForm<TForm4>();
+        PonerForm4(form4);
+        hub = &app.CreateForm<Tform0>();
+        hub->Show();
+    }
+    void TearDown() override {
+        g::PonerAvisador(nullptr);
+        g::LiberarGlobales();
+    }
+    ui::HeadlessBackend& reloj() { return static_cast<ui::HeadlessBackend&>(app.backend()); }
+    void Esperar(int ms) { reloj().Advance(ms); }
+    bool Guion(const std::string& s) {
+        ui::Automation a(app, salida);
+        return a.RunText(s);
+    }
+    // Is anything drawn on the room's sprite layer at (x, y)?
+    bool Pintado(int x, int y) { return hub->Layer().Alpha(x, y) != 0; }
+
+    prueba::Programa prog;
+    std::vector<std::string> avisos;
+    ui::Application app{ui::CreateHeadlessBackend()};
+    TForm4* form4 = nullptr;
+    Tform0* hub = nullptr;
+    std::ostringstream salida;
+};
+
+}  // namespace
+
+TEST_F(Hub, PuertasConSusTextosYLaSalaDeFondo) {
+    EXPECT_EQ(hub->Width, 1024);
+    EXPECT_EQ(hub->Height, 768);
+    EXPECT_EQ(hub->LabelCarreras.Caption, "t84");
+    EXPECT_EQ(hub->LabelCarreras.Hint, "t306\nt551\n");
+    EXPECT_EQ(hub->LabelProfe.Caption, "t622 t623");
+    EXPECT_EQ(hub->LabelCuesE.Caption, "t8\nt9\nt10\nt12");
+    EXPECT_EQ(hub->LabelCuesE.Hint, "t305\nt509 t510");
+    EXPECT_EQ(hub->LabelFPip.Caption, "t514\nt172\n");
+    EXPECT_EQ(hub->LabelDejar.Caption, "t587\nt588");
+    EXPECT_EQ(hub->BotRetroce.Caption, "t222");
+    EXPECT_EQ(hub->LabelAno.Caption, "2013/14");
+    EXPECT_EQ(hub->LabelBocadillo1.Caption, "t264\nTasmira.\nt175 2013/14.");
+    EXPECT_EQ(hub->labelBocadillo2.Caption, "t16\nt265\nt266\nt267");
+    EXPECT_EQ(hub->LabelProfe.font.size, 9);
+    EXPECT_TRUE(hub->LabelCat.font.bold);
+    EXPECT_EQ(app.HintHidePause, 30000);
+    EXPECT_FALSE(hub->PanelConfig.Visible);
+}
+
+TEST_F(Hub, ElGuiaEntraYSeParaEnCientoCincuenta) {
+    struct Caso {
+        int ticks, x, fotogramaSiguiente;
+    } casos[] = {{1, -100, 1}, {6, -50, 0}, {7, -40, 1}, {24, 130, 6}, {25, 140, 7}};
+    int hechos = 0;
+    for (const auto& c : casos) {
+        Esperar(200 * (c.ticks - hechos));
+        hechos = c.ticks;
+        EXPECT_EQ(hub->RectGuia.left, c.x) << c.ticks;
+        EXPECT_EQ(hub->Fotograma, c.fotogramaSiguiente) << c.ticks;
+        EXPECT_TRUE(hub->piloto.Enabled());
+    }
+    Esperar(200);  // tick 26: frame 7 at x = 150, the walk ends
+    EXPECT_EQ(hub->RectGuia.left, 150);
+    EXPECT_EQ(hub->Paso, 26);
+    EXPECT_FALSE(hub->piloto.Enabled());
+    EXPECT_TRUE(hub->TimerTexto.Enabled());
+    EXPECT_TRUE(hub->Bocadillo1.Visible);
+    EXPECT_TRUE(hub->LabelBocadillo1.Visible);
+    EXPECT_FALSE(hub->labelBocadillo2.Visible);
+    EXPECT_TRUE(hub->LabelCarreras.ShowHint);
+    EXPECT_TRUE(Pintado(160, 300));   // the guide stands there
+    EXPECT_FALSE(Pintado(100, 300));  // and left nothing behind
+    Esperar(3000);
+    EXPECT_TRUE(hub->labelBocadillo2.Visible);
+    EXPECT_FALSE(hub->LabelBocadillo1.Visible);
+    EXPECT_FALSE(hub->TimerTexto.Enabled());
+}
+
+TEST_F(Hub, PuertaSinPantallaAnimaYVuelveALaSala) {
+    Esperar(200 * 10);  // the guide is still walking
+    ASSERT_TRUE(Guion("click Tform0.LabelFpS\nwait 200\n"));
+    EXPECT_EQ(hub->Puerta, 3);
+    EXPECT_FALSE(hub->piloto.Enabled());
+    EXPECT_FALSE(Pintado(hub->RectGuia.left + 20, 300));  // the guide is gone at once
+    Esperar(800);
+    EXPECT_EQ(hub->PuertaX, 394 + 10);
+    EXPECT_EQ(hub->PuertaUltimaY, 130);
+    EXPECT_FALSE(hub->TimerPuerta.Enabled());
+    EXPECT_TRUE(hub->TimerZoom.Enabled());
+    Esperar(1000);  // ten zoom frames
+    EXPECT_EQ(hub->Paso, 105);
+    EXPECT_TRUE(hub->TimerZoom.Enabled());
+    Esperar(100);  // the eleventh tick navigates: nothing there yet
+    EXPECT_FALSE(hub->TimerZoom.Enabled());
+    EXPECT_TRUE(hub->Visible);
+    EXPECT_TRUE(hub->LabelFpS.ShowHint);
+    EXPECT_FALSE(Pintado(hub->PuertaX + 5, 200));  // the room is clean again
+    Esperar(200 * 30);
+    EXPECT_FALSE(hub->piloto.Enabled());  // the walk does not resume
+}
+
+TEST_F(Hub, PuertaConPantallaLaAbreTrasElZoom) {
+    int abiertas = 0;
+    hub->AbrirPuerta[11] = [&] { return ++abiertas, true; };
+    hub->PuertaClick(11);
+    Esperar(200 * 5);
+    EXPECT_EQ(hub->PuertaBaseY, 510);
+    EXPECT_EQ(hub->PuertaUltimaY, 470);
+    EXPECT_EQ(hub->PuertaX, 925);
+    Esperar(100 * 10);
+    EXPECT_EQ(abiertas, 0);
+    Esperar(100);
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_FALSE(hub->Visible);
+    EXPECT_TRUE(hub->DesdeAsistente);
+}
+
+TEST_F(Hub, EscapeYNoDejaLaSalaQuieta) {
+    ASSERT_TRUE(Guion("answer no\nkey Escape\n"));
+    ASSERT_EQ(app.Messages.size(), 1u);
+    EXPECT_EQ(app.Messages[0], "t49");
+    EXPECT_TRUE(hub->Visible);
+    EXPECT_FALSE(app.Terminated());
+    for (ui::Timer* t : {&hub->piloto, &hub->TimerPuerta, &hub->TimerZoom, &hub->TimerTexto})
+        EXPECT_FALSE(t->Enabled()) << t->Name;
+    const int paso = hub->Paso;
+    Esperar(5000);
+    EXPECT_EQ(hub->Paso, paso);
+
+    ASSERT_TRUE(Guion("answer yes\nclick Tform0.BotRetroce\n"));
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(g::Texto(1), "");  // shared data released
+}
+
+TEST_F(Hub, ConfiguracionGrabaElIdiomaYAvisaSoloSiCambia) {
+    ASSERT_TRUE(Guion(R"(click Tform0.LabelConfig
+click Tform0.LabelConfig
+expect Tform0.PanelConfig.visible = true
+click Tform0.ButtonRetroConf
+expect Tform0.PanelConfig.visible = false
+click Tform0.LabelConfig
+click Tform0.gal
+click Tform0.ButtonGrabar
+expect Tform0.PanelConfig.visible = false
+)")) << salida.str();
+    ASSERT_EQ(app.Messages.size(), 1u);
+    EXPECT_EQ(app.Messages[0], "Recuerda que hay que reiniciar el Tasmira");
+    EXPECT_EQ(g::LeerAjustes(prog.dir() + g::kFicheroAjustes).idioma, 2);
+    hub->LabelConfigClick();
+    hub->ButtonGrabarClick();  // Galician again: rewritten, no reminder
+    EXPECT_EQ(app.Messages.size(), 1u);
+}
+
+TEST_F(Hub, FalloDeArranqueOfreceCerrar) {
+    g::FalloArranque = true;
+    app.QueueAnswer({ui::Answer::Kind::Yes, ""});
+    hub->Hide();
+    hub->Show();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(app.Messages.back(), "t49");
+}
+
+TEST_F(Hub, CajaDePreguntaSiNoYNombre) {
+    EXPECT_EQ(form4->ShadowSi.Caption, "t141");
+    EXPECT_EQ(form4->ShadowNo.Caption, "t140");
+    EXPECT_EQ(form4->Caption, "");
+
+    app.QueueAnswer({ui::Answer::Kind::Yes, ""});
+    EXPECT_TRUE(form4->Preguntar("¿Seguro?"));
+    app.QueueAnswer({ui::Answer::Kind::No, ""});
+    EXPECT_FALSE(form4->Preguntar("¿Seguro?"));
+
+    const std::string largo = "Ana María de los Ángeles Fernández-Villaverde Castro";
+    app.QueueAnswer({ui::Answer::Kind::Name, largo});
+    ASSERT_TRUE(form4->PedirNombreAlumno());
+    EXPECT_EQ(g::ContarCaracteres(g::NombreAlumno), 45u);
+    EXPECT_EQ(g::NombreAlumno, "Ana María de los Ángeles Fernández-Villaverde");
+    // The box is back to the plain question for the next caller.
+    EXPECT_FALSE(form4->EditNombre.Visible);
+    EXPECT_FALSE(form4->LabelNombre2.Visible);
+    EXPECT_TRUE(form4->ShadowNo.Visible);
+
+    app.QueueAnswer({ui::Answer::Kind::No, ""});
+    EXPECT_FALSE(form4->Avisar("t649", "t650"));
+    EXPECT_FALSE(form4->LabelNombre2.Visible);
+}
+
+TEST_F(Hub, CajaDePreguntaTeclasYCierre) {
+    // Enter is the default button, Escape the cancel one; closing answers no.
+    bool respondida = false;
+    form4->onShow = [&] {
+        if (respondida) return;
+        respondida = true;
+        form4->Key(ui::key::Return, {});
+    };
+    EXPECT_EQ(form4->ShowModal(), ui::mr::Yes);
+    respondida = false;
+    form4->onShow = [&] {
+        if (respondida) return;
+        respondida = true;
+        form4->Key(ui::key::Escape, {});
+    };
+    EXPECT_EQ(form4->ShowModal(), ui::mr::Cancel);
+    respondida = false;
+    form4->onShow = [&] {
+        if (respondida) return;
+        respondida = true;
+        form4->Close();
+    };
+    EXPECT_EQ(form4->ShowModal(), ui::mr::Cancel);
+}
+
+TEST(HubArranque, TituloDeLaCajaEsElCentro) {
+    prueba::Programa prog;
+    prog.Escribir("tasmira.cfg", "idioma=0\ncentro=IES Ejemplo\n");
+    ASSERT_TRUE(prog.Arrancar());
+    ui::Application app{ui::CreateHeadlessBackend()};
+    auto& f4 = app.CreateForm<TForm4>();
+    EXPECT_EQ(f4.Caption, "IES Ejemplo");
+    auto& hub = app.CreateForm<Tform0>();
+    EXPECT_EQ(hub.LabelCentro.Caption, "IES Ejemplo");
+    EXPECT_EQ(hub.LabelCentro.Left + hub.LabelCentro.Width / 2, 512);
+    g::LiberarGlobales();
+}
+
+TEST(HubArranque, SinCartelNiGuiaLaAplicacionTermina) {
+    prueba::Programa prog;
+    std::filesystem::remove(prog.dir() + "imagen");
+    ASSERT_TRUE(prog.Arrancar());
+    ui::Application app{ui::CreateHeadlessBackend()};
+    app.CreateForm<Tform0>();
+    EXPECT_TRUE(app.Terminated());
+    g::LiberarGlobales();
+}
