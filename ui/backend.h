@@ -72,6 +72,8 @@ public:
     virtual bool OpenDocument(const std::string& uri) = 0;
     // A picture of the form as shown (PNG).
     virtual bool Snapshot(Form& f, const std::string& png) = 0;
+    // fn runs once, after the form's first frame is on the screen.
+    virtual void OnFirstFrame(Form& f, std::function<void()> fn) = 0;
 
 protected:
     Application* app_ = nullptr;

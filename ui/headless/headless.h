@@ -41,6 +41,7 @@ public:
     bool PrintPages(const PrintJob& job) override;
     bool OpenDocument(const std::string&) override { return true; }
     bool Snapshot(Form& f, const std::string& png) override;
+    void OnFirstFrame(Form&, std::function<void()> fn) override { fn(); }
 
     // The virtual clock: runs every timer due within ms, in time order.
     void Advance(int ms);

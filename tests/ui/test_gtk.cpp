@@ -1,0 +1,135 @@
+// The GTK 3 backend on a real (virtual) display: component kinds drawn on a
+// form defined here, native widgets present, timers on the main loop.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ui/automation.h"
+#include "ui/gtk/gtk_backend.h"
+#include "ui/ui.h"
+
+namespace {
+
+std::unique_ptr<ui::Application> MakeApp() {
+    if (!std::getenv("DISPLAY")) return nullptr;
+    int argc = 1;
+    char name[] = "ui_gtk_tests";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    auto be = ui::CreateGtkBackend(&argc, &argv);
+    if (!be) return nullptr;
+    return std::make_unique<ui::Application>(std::move(be));
+}
+
+class Muestra : public ui::Form {
+public:
+    explicit Muestra(ui::Application& a) : ui::Form(a, "Muestra") {
+        SetClientSize(400, 300);
+        color = ui::colores::White;
+        Caption = "Muestra";
+        Fondo.SetBounds(0, 0, 400, 60);
+        Fondo.Tile(ui::Bitmap(8, 8, ui::Color(0, 160, 0)));
+        Titulo.SetBounds(10, 10, 300, 40);
+        Titulo.Transparent = true;
+        Titulo.Caption = "Tasmira 2013/14";
+        Titulo.font.height = 24;
+        Titulo.font.color = ui::colores::Maroon;
+        Titulo.ShadowColor = ui::colores::White;
+        Circulo.SetBounds(320, 5, 50, 50);
+        Circulo.shape = ui::ShapeType::Circle;
+        Circulo.brush.color = ui::colores::Blue;
+        Lista.SetBounds(10, 70, 150, 100);
+        Lista.style = ui::ListStyle::OwnerDrawFixed;
+        Lista.ItemHeight = 20;
+        Lista.Items = {"uno", "dos", "tres"};
+        Lista.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
+            c.brush.color = i == 1 ? ui::colores::Red : ui::colores::Yellow;
+            c.FillRect(r);
+            ++drawnItems;
+        };
+        Rejilla.SetBounds(170, 70, 220, 100);
+        Rejilla.SetColCount(2);
+        Rejilla.SetRowCount(3);
+        Rejilla.Cell(0, 0) = "Región";
+        PanelAbajo.SetBounds(0, 180, 400, 120);
+        PanelAbajo.color = ui::Color(253, 236, 192);
+        Boton.SetBounds(10, 10, 100, 30);
+        Boton.Caption = "Aceptar";
+        Boton.onClick = [this] { ++clicks; };
+        Nombre.SetBounds(120, 10, 120, 28);
+        Barra.SetBounds(10, 50, 200, 16);
+        Barra.Position = 50;
+        cas.SetBounds(250, 10, 120, 24);
+        cas.Caption = "Castellano";
+        cas.SetChecked(true);
+        cat.SetBounds(250, 40, 120, 24);
+        cat.Caption = "Catal./Valenc.";
+        Combo.SetBounds(10, 75, 160, 30);
+        Combo.Items = {"Ramas", "Grupos"};
+        Combo.Text = "Agrupar";
+        Desliza.SetBounds(380, 10, 16, 100);
+        Desliza.Max = 10;
+    }
+    ui::Image& Fondo = add<ui::Image>("Fondo");
+    ui::ShadowLabel& Titulo = add<ui::ShadowLabel>("Titulo");
+    ui::Shape& Circulo = add<ui::Shape>("Circulo");
+    ui::ListBox& Lista = add<ui::ListBox>("Lista");
+    ui::StringGrid& Rejilla = add<ui::StringGrid>("Rejilla");
+    ui::Panel& PanelAbajo = add<ui::Panel>("PanelAbajo");
+    ui::Button& Boton = addIn<ui::Button>(PanelAbajo, "Boton");
+    ui::Edit& Nombre = addIn<ui::Edit>(PanelAbajo, "Nombre");
+    ui::ProgressBar& Barra = addIn<ui::ProgressBar>(PanelAbajo, "Barra");
+    ui::RadioButton& cas = addIn<ui::RadioButton>(PanelAbajo, "cas");
+    ui::RadioButton& cat = addIn<ui::RadioButton>(PanelAbajo, "cat");
+    ui::ComboBox& Combo = addIn<ui::ComboBox>(PanelAbajo, "Combo");
+    ui::ScrollBar& Desliza = addIn<ui::ScrollBar>(PanelAbajo, "Desliza");
+    ui::Timer& Reloj = add<ui::Timer>("Reloj", 20);
+    int drawnItems = 0, clicks = 0;
+};
+
+TEST(GtkBackend, DrawsComponentKindsAndRunsTimers) {
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    auto& f = app->CreateForm<Muestra>();
+    bool framed = false;
+    app->backend().OnFirstFrame(f, [&] { framed = true; });
+    f.Show();
+    for (int i = 0; i < 200 && !framed; ++i) app->backend().Wait(10);
+    ASSERT_TRUE(framed);
+    EXPECT_GT(f.drawnItems, 0);
+
+    const auto png = (std::filesystem::temp_directory_path() / "ui_gtk_muestra.png").string();
+    std::ostringstream out;
+    ui::Automation a(*app, out);
+    ASSERT_TRUE(a.RunText("click Muestra.Boton\nclick Muestra.cat\nsnapshot Muestra " + png + "\n")) << a.Error();
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_FALSE(f.cas.Checked());
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(png);
+    ASSERT_EQ(b.Width(), 400);
+    EXPECT_EQ(b.Pixel(345, 30), ui::colores::Blue);             // the shape
+    EXPECT_EQ(b.Pixel(100, 95), ui::colores::Red);              // owner-drawn row 1
+    EXPECT_EQ(b.Pixel(395, 2), ui::Color(0, 160, 0));           // the tiled picture
+    EXPECT_EQ(b.Pixel(5, 295), ui::Color(253, 236, 192));        // the panel
+    int maroon = 0, buttonish = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 310; ++x)
+            if (auto p = b.Pixel(x, y); p.r > 90 && p.g < 50 && p.b < 50) ++maroon;
+    for (int y = 190; y < 220; ++y)
+        for (int x = 10; x < 110; ++x)
+            if (b.Pixel(x, y) != ui::Color(253, 236, 192)) ++buttonish;
+    EXPECT_GT(maroon, 50);     // the caption over the picture
+    EXPECT_GT(buttonish, 100);  // a real button is drawn there
+    if (!std::getenv("TASMIRA_KEEP_SNAPSHOTS")) std::filesystem::remove(png);  // to look at it
+
+    int ticks = 0;
+    f.Reloj.onTimer = [&] {
+        if (++ticks == 3) f.Reloj.Stop();
+    };
+    f.Reloj.Start();
+    app->backend().Wait(300);
+    EXPECT_EQ(ticks, 3);
+    f.Hide();
+}
+
+}  // namespace
