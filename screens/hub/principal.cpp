@@ -47,10 +47,11 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     LabelAno.SetBounds(440, 648, 150, 22);
 
     Panellomce.SetBounds(744, 256, 122, 136);
-    Image3.SetBounds(31, 10, 60, 50);
-    LabelLOMCE.SetBounds(4, 64, 114, 40);
+    Image3.SetBounds(37, 8, 48, 48);
+    Image3.Stretch = true;
+    LabelLOMCE.SetBounds(4, 58, 114, 38);
     LabelLOMCE.Caption = "Novedades LOMCE";
-    Label1.SetBounds(4, 104, 114, 28);
+    Label1.SetBounds(4, 96, 114, 36);
     Label1.Caption = "Clic\nClic";
 
     PanelConfig.SetBounds(360, 216, 304, 272);
@@ -74,9 +75,11 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
 
     BotRetroce.SetBounds(456, 312, 129, 33);
 
-    Bocadillo1.SetBounds(196, 226, 300, 148);
-    LabelBocadillo1.SetBounds(222, 240, 250, 96);
-    labelBocadillo2.SetBounds(222, 240, 250, 96);
+    // Beside the guide's head, clear of the exit button.
+    Bocadillo1.SetBounds(200, 206, 250, 124);
+    Bocadillo1.Stretch = true;
+    LabelBocadillo1.SetBounds(214, 214, 222, 80);
+    labelBocadillo2.SetBounds(214, 214, 222, 80);
     for (ui::Control* c : {static_cast<ui::Control*>(&Bocadillo1),
                            static_cast<ui::Control*>(&LabelBocadillo1),
                            static_cast<ui::Control*>(&labelBocadillo2)})
@@ -154,6 +157,12 @@ void Tform0::FormCreate() {
     ImageList1.AddStrip(Cargar("ImageListGuia.png"));
     ImageListPuerta.AddStrip(Cargar("ImageListPuerta.png"));
     Bocadillo1.Picture = Cargar("Bocadillo1.png");
+    {
+        ui::ImageFrames iconos;
+        iconos.FrameWidth = iconos.FrameHeight = 32;
+        iconos.AddStrip(Cargar("ImageListIconos.png"));
+        if (const ui::Bitmap* libro = iconos.Frame(25)) Image3.Picture = *libro;
+    }
 
     // 3. Save-under bitmaps of one frame each; the background tile's size.
     bajoGuia_ = ui::Bitmap(ImageList1.Width(), ImageList1.Height(), ui::Color::None());
