@@ -1,0 +1,1 @@
+target_sources(tasmira_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/catalogo.cpp)

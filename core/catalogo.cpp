@@ -1,0 +1,284 @@
+#include "catalogo.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cargadores.h"
+#include "globales.h"
+
+namespace globales {
+
+namespace {
+
+std::unique_ptr<Catalogo> catalogo;
+
+const int registro = RegistrarModulo(
+    {[] { catalogo = std::make_unique<Catalogo>(); },
+     nullptr, [] { catalogo.reset(); }});
+
+// Characters desde..hasta (1-based, inclusive; 0 = to the end) of a UTF-8 line.
+std::string ColumnasUtf8(std::string_view s, int desde, int hasta) {
+    std::string out;
+    int col = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = 1;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0xF0) n = 4;
+        else if (c >= 0xE0) n = 3;
+        else if (c >= 0xC0) n = 2;
+        n = std::min(n, s.size() - i);
+        ++col;
+        if (col >= desde && (hasta == 0 || col <= hasta)) out.append(s.substr(i, n));
+        if (hasta && col >= hasta) break;
+        i += n;
+    }
+    return out;
+}
+
+std::string Recortar(std::string_view s) {
+    std::size_t a = 0;
+    while (a < s.size() && (s[a] == ' ' || s[a] == '\t')) ++a;
+    std::size_t b = s.size();
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+bool Entero(std::string_view s, int& n) {
+    const std::string t = Recortar(s);
+    std::string_view v = t;
+    if (!v.empty() && v[0] == '+') v.remove_prefix(1);
+    if (v.empty()) return false;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return ec == std::errc() && p == v.data() + v.size();
+}
+
+bool CargarBinario(const std::string& nombre, auto& destino) {
+    if (registros::LeerFichero(nombre, destino)) return true;
+    AvisarFaltaFichero(nombre);
+    return false;
+}
+
+}  // namespace
+
+Catalogo& Cat() {
+    // Screens built outside start-up (tests of a single table) still get one.
+    if (!catalogo) catalogo = std::make_unique<Catalogo>();
+    return *catalogo;
+}
+
+bool NumeroEnColumnas(std::string_view linea, int desde, int hasta, int& n) {
+    if (desde < 1 || static_cast<std::size_t>(desde) > linea.size()) return false;
+    const std::size_t a = static_cast<std::size_t>(desde - 1);
+    const std::size_t largo = static_cast<std::size_t>(hasta - desde + 1);
+    return Entero(linea.substr(a, largo), n);
+}
+
+int NumGrados() { return std::clamp(Cat().carreran.cuenta, 0, registros::kGrados); }
+
+int CampoGrado(int grado, int campo) {
+    if (grado < 1 || grado > registros::kGrados) return 0;
+    return Cat().datgrados.r.en(static_cast<std::size_t>(grado), static_cast<std::size_t>(campo));
+}
+
+std::string NombreGrado(int grado) {
+    if (grado < 1 || grado > NumGrados()) return {};
+    return Recortar(Cat().carreran.linea(grado));
+}
+
+int BuscarGrado(int codigo) {
+    const int n = NumGrados();
+    for (int i = 1; i <= n; ++i)
+        if (CampoGrado(i, registros::GradoCampo::codigo) == codigo) return i;
+    return 0;
+}
+
+bool CargarDobles(const std::string& ruta) {
+    Catalogo& c = Cat();
+    c.numDobles = 0;
+    auto lineas = LeerLineasFichero(ruta);
+    if (!lineas) {
+        AvisarFaltaFichero(ruta);
+        return false;
+    }
+    c.doblesNombre.limpiar();
+    c.doblesNombre[0] = ruta;
+    bool desborde = false;
+    int g = 0;
+    for (const std::string& crudo : *lineas) {
+        if (EsBlanco(crudo)) continue;  // a blank line is no member
+        int cabecera = 0;
+        if (NumeroEnColumnas(crudo, 1, 2, cabecera)) {
+            if (cabecera <= 0) continue;  // comments
+            if (c.numDobles == kGruposDobles) {
+                desborde = true;
+                g = 0;
+                continue;
+            }
+            g = ++c.numDobles;
+            GrupoDobles& grupo = c.dobles[static_cast<std::size_t>(g)];
+            grupo = GrupoDobles{};
+            grupo.codigo = cabecera;
+            const std::string nombre =
+                ConvertirPantalla(registros::TomarColumnas(crudo, registros::col::doblesNombre));
+            c.doblesNombre[static_cast<std::size_t>(g)] = CortarUtf8(AjustarAncho(nombre, 35), 40);
+            c.doblesNombre.cuenta = g;
+            continue;
+        }
+        if (g == 0) continue;  // a member before any university belongs nowhere
+        GrupoDobles& grupo = c.dobles[static_cast<std::size_t>(g)];
+        if (grupo.cuenta == kParesDobles) {
+            desborde = true;
+            continue;
+        }
+        ParDoble& par = grupo.par[static_cast<std::size_t>(++grupo.cuenta)];
+        par = ParDoble{};
+        int codigo = 0;
+        if (NumeroEnColumnas(crudo, 5, 7, codigo)) par.grado1 = BuscarGrado(codigo);
+        else Avisar(kErrorDobles);
+        if (NumeroEnColumnas(crudo, 8, 10, codigo)) par.grado2 = BuscarGrado(codigo);
+        else Avisar(kErrorDobles);
+        std::string nota(registros::TomarColumnas(crudo, registros::col::doblesNota));
+        if (EsBlanco(nota)) nota = " -  ";
+        par.nota = ConvertirPantalla(nota);
+    }
+    if (desborde) Avisar(MensajeDesborde(ruta, kParesDobles));
+    return true;
+}
+
+bool CargarLugar(const std::string& ruta) {
+    Catalogo& c = Cat();
+    c.numUniversidades = 0;
+    auto lineas = LeerLineasFichero(ruta);
+    if (!lineas) {
+        AvisarFaltaFichero(ruta);
+        return false;
+    }
+    const std::size_t n = std::min<std::size_t>(lineas->size(), kUniversidades);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& l = (*lineas)[i];
+        Universidad& u = c.lugar[i + 1];
+        u = Universidad{};
+        int region = 0;
+        u.region = NumeroEnColumnas(l, 1, 2, region) ? region : 0;
+        u.nombre = CortarUtf8(
+            AjustarAncho(ConvertirPantalla(registros::TomarColumnas(l, registros::col::lugarNombre)), 35),
+            60);
+        u.web = QuitarBlancosFinales(registros::TomarColumnas(l, registros::col::lugarWeb));
+    }
+    c.numUniversidades = static_cast<int>(n);
+    if (lineas->size() > static_cast<std::size_t>(kUniversidades))
+        Avisar(MensajeDesborde(ruta, kUniversidades));
+    return true;
+}
+
+bool CargarProfesiones(const std::string& ruta) {
+    Catalogo& c = Cat();
+    c.numProfesiones = 0;
+    auto lineas = LeerLineasFichero(ruta);
+    if (!lineas) {
+        AvisarFaltaFichero(ruta);
+        return false;
+    }
+    const std::size_t n = std::min<std::size_t>(lineas->size(), kProfesiones);
+    for (std::size_t i = 0; i < n; ++i) {
+        // Short lines read as blanks in the missing columns.
+        const std::string l = ConvertirPantalla((*lineas)[i] + std::string(22, ' '));
+        Profesion& p = c.profesion[i + 1];
+        p = Profesion{};
+        p.codigoA = ColumnasUtf8(l, 1, 4);
+        p.codigoB = ColumnasUtf8(l, 6, 9);
+        p.nombre = CortarUtf8(ColumnasUtf8(l, 11, 50), 50);
+        int v = 0;
+        p.fraseA = Entero(ColumnasUtf8(l, 51, 53), v) ? v : 0;
+        v = 0;
+        p.fraseB = Entero(ColumnasUtf8(l, 54, 56), v) ? v : 0;
+    }
+    c.numProfesiones = static_cast<int>(n);
+    if (lineas->size() > static_cast<std::size_t>(kProfesiones))
+        Avisar(MensajeDesborde(ruta, kProfesiones));
+    return true;
+}
+
+bool CargarCatalogoIdioma() {
+    Catalogo& c = Cat();
+    bool ok = true;
+    ok &= LeerEstricto(RutaIdioma("materiasp"), c.materiasp, 70, 23);
+    ok &= CargarTabla(RutaIdioma("carreran"), c.carreran, 60);
+    ok &= CargarTabla(RutaIdioma("carreranb"), c.carreranb, 60);
+    ok &= CargarTabla(RutaIdioma("otros"), c.otros, 50);
+    ok &= CargarTabla(RutaIdioma("itinerar"), c.itinerar, 60);
+    ok &= CargarTabla(RutaIdioma("fp"), c.fp, 60);
+    c.fpInicio.fill(0);
+    ok &= CargarCabeceras(RutaIdioma("fp"), c.fpFamilias, std::span<int>(c.fpInicio), 60);
+    ok &= CargarTabla(RutaIdioma("reqfp"), c.reqfp, 50);
+    c.asignafpCuenta = 0;
+    ok &= CargarBloques(RutaIdioma("asignafp"), registros::kBloqueAsignaturasFp, kTitulosFp,
+                        [&c](int g, int k, std::string_view s) {
+                            c.asignafp[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = s;
+                            c.asignafpCuenta = std::max(c.asignafpCuenta, g);
+                        });
+    c.asignaotCuenta = 0;
+    ok &= CargarBloques(RutaIdioma("asignaot"), registros::kBloqueAsignaturasOtros, kOtrosEstudios,
+                        [&c](int g, int k, std::string_view s) {
+                            c.asignaot[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = s;
+                            c.asignaotCuenta = std::max(c.asignaotCuenta, g);
+                        });
+    ok &= CargarPrefijo(RutaIdioma("activida"), c.activida);
+    ok &= CargarPrefijo(RutaIdioma("familias"), c.familias);
+    c.numItinerarios = kItinerarios;
+    c.numFamilias = kFamilias;
+
+    // Family groups of the catalogue of titles: lines 40 to 48.
+    for (int j = 1; j <= kGruposFamilias; ++j) {
+        const std::string_view l = c.familias.linea(39 + j);
+        GrupoFamilias& gr = c.gruposFamilias[static_cast<std::size_t>(j)];
+        gr = GrupoFamilias{};
+        gr.nombre = Recortar(ColumnasUtf8(l, 7, 0));
+        for (int k = 0; k < 3; ++k) {
+            int v = 0;
+            gr.familia[k] = NumeroEnColumnas(l, 1 + 2 * k, 2 + 2 * k, v) ? v : 0;
+        }
+    }
+
+    // Activities: code in characters 1-4, name from character 6.
+    const int na = c.activida.cuenta;
+    if (na > kActividades) Avisar(MensajeDesborde(RutaIdioma("activida"), kActividades));
+    c.numActividades = std::min(na, kActividades);
+    for (int i = 1; i <= c.numActividades; ++i) {
+        const std::string_view l = c.activida.linea(i);
+        Actividad& a = c.actividad[static_cast<std::size_t>(i)];
+        a.codigo = ColumnasUtf8(l, 1, 4);
+        a.nombre = CortarUtf8(ColumnasUtf8(l, 6, 0), 60);
+    }
+
+    ok &= CargarProfesiones(CarpetaIdioma + "profesio");
+    return ok;
+}
+
+bool CargarCatalogoFijo() {
+    Catalogo& c = Cat();
+    bool ok = true;
+    ok &= CargarTabla("comunida", c.comunida, 50);
+    ok &= CargarLugar("lugar");
+    if (auto lineas = LeerLineasFichero("comuint")) {
+        const std::size_t n = std::min<std::size_t>(lineas->size(), c.webRegion.size() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            c.webRegion[i + 1] =
+                QuitarBlancosFinales(registros::TomarColumnas((*lineas)[i], registros::col::comuintWeb));
+        c.numWebRegion = static_cast<int>(n);
+    } else {
+        AvisarFaltaFichero("comuint");
+        ok = false;
+    }
+    for (int k = 1; k <= 4; ++k)
+        ok &= CargarTabla("lu" + std::to_string(k), c.lu[static_cast<std::size_t>(k)], 60);
+    ok &= CargarBinario(registros::DatGrub::fichero, c.datgrub);
+    ok &= CargarBinario(registros::DatCarn::fichero, c.datcarn);
+    ok &= CargarBinario(registros::DatGrados::fichero, c.datgrados);
+    ok &= CargarBinario(registros::DatFps::fichero, c.datfps);
+    ok &= CargarBinario("datluggs", c.datluggs);
+    ok &= CargarDobles("dobles");
+    return ok;
+}
+
+}  // namespace globales
