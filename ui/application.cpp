@@ -73,6 +73,10 @@ int Application::MessageBox(const std::string& text, const std::string& caption,
         Answer a;
         if (PopAnswer(a)) return a.kind == Answer::Kind::No ? mr::No : mr::Yes;
     }
+    if (NoDialogs) {
+        if (kind == MsgKind::YesNoQuestion) Unanswered("question");
+        return kind == MsgKind::YesNoQuestion ? mr::No : mr::Ok;
+    }
     const int r = backend_->MessageBox(text, caption, kind);
     Sync();
     return r;
@@ -90,6 +94,10 @@ std::optional<std::string> Application::SaveDialog(const SaveOptions& o) {
         if (a.kind == Answer::Kind::No) return std::nullopt;
         name = a.kind == Answer::Kind::Name ? a.text : o.fileName;
     } else {
+        if (NoDialogs) {
+            Unanswered("save dialog");
+            return std::nullopt;
+        }
         name = backend_->SaveDialog(o);
     }
     if (name && !o.defaultExt.empty()) {
@@ -107,6 +115,10 @@ bool Application::PrintDialog() {
     if (!printer_.PdfPath.empty()) return true;
     Answer a;
     if (PopAnswer(a)) return a.kind != Answer::Kind::No;
+    if (NoDialogs) {
+        Unanswered("print dialog");
+        return false;
+    }
     return backend_->PrintDialog();
 }
 

@@ -84,6 +84,9 @@ public:
     // Called when a modal form or question needs an answer nobody queued
     // (headless only; the dialog then takes its cancel answer).
     std::function<void(const std::string& what)> onUnanswered;
+    // Scripted runs: a question nobody answered is not shown (it would wait
+    // forever); it is reported through onUnanswered and takes its cancel answer.
+    bool NoDialogs = false;
     void Unanswered(const std::string& what);
 
     // Form bookkeeping (done by Form itself).

@@ -71,8 +71,13 @@ bool Automation::Fail(const std::string& msg) {
     return false;
 }
 
+std::string Automation::Path(const std::string& name) const {
+    if (BaseDir.empty() || name.empty() || name[0] == '/') return name;
+    return BaseDir + (BaseDir.back() == '/' ? "" : "/") + name;
+}
+
 bool Automation::RunFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path(path), std::ios::binary);
     if (!in) {
         where_.clear();
         return Fail("cannot read the script " + path);
@@ -342,12 +347,12 @@ bool Automation::RunLine(const std::string& line) {
         if (t.size() < 3) return Fail("snapshot needs FORM and a PNG file name");
         if (!Resolve(t[1], f, c, comp)) return false;
         if (comp != f) return Fail("snapshot takes a form");
-        if (!app_.backend().Snapshot(*f, t[2])) return Fail("could not write " + t[2]);
+        if (!app_.backend().Snapshot(*f, Path(t[2]))) return Fail("could not write " + t[2]);
         return true;
     }
     if (cmd == "print-to") {
         if (t.size() < 2) return Fail("print-to needs a PDF file name");
-        app_.PrintTo(t[1]);
+        app_.PrintTo(Path(t[1]));
         return true;
     }
     if (cmd == "show") {

@@ -26,12 +26,17 @@ public:
 
     static std::vector<std::string> Tokens(const std::string& line);
 
+    // Relative file names in scripts (snapshots, PDF files) are taken from here;
+    // the program changes its working directory at start-up.
+    std::string BaseDir;
+
 private:
     bool Fail(const std::string& msg);
     Form* FindForm(const std::string& name);
     bool Resolve(const std::string& target, Form*& f, Control*& c, Component*& comp);
     bool PointFor(Control& c, const std::vector<std::string>& t, std::size_t from, Point& p);
     void Dump(Component& c);
+    std::string Path(const std::string& name) const;
     Application& app_;
     std::ostream& out_;
     std::string error_;

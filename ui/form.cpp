@@ -100,6 +100,8 @@ int Form::ShowModal() {
             if (Button* b = DefaultButton()) b->Click({b->Width / 2, b->Height / 2});
             if (ModalResult == mr::None) ModalResult = mr::Ok;
         }
+    } else if (app.NoDialogs) {
+        app.Unanswered("form " + Name);
     } else {
         app.backend().RunModal(*this);
         if (ModalResult == mr::None) ModalResult = mr::Cancel;

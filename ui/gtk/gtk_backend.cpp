@@ -88,6 +88,7 @@ struct ContainerPeer : Peer {
     Form* form = nullptr;  // for the form's client area
     Control* pressed = nullptr;
     Control* hover = nullptr;
+    std::vector<Control*> order;  // widget children as stacked in GTK
 };
 
 struct FormPeer {
@@ -516,6 +517,22 @@ void GtkBackend::Place(Peer& p, GtkWidget* parentFixed) {
 
 void GtkBackend::SyncContainer(ContainerPeer& cp) {
     BuildChildren(cp, *cp.box->owner);  // components added after the first show
+    // Stacking follows the model (BringToFront, SendToBack): re-put the widgets
+    // in the model's order when it changed.
+    std::vector<Control*> order;
+    for (Control* k : cp.box->Children())
+        if (peers_.count(k)) order.push_back(k);
+    if (order != cp.order) {
+        if (!cp.order.empty())
+            for (Control* k : order) {
+                GtkWidget* w = peers_[k]->w;
+                g_object_ref(w);
+                gtk_container_remove(GTK_CONTAINER(cp.w), w);
+                gtk_fixed_put(GTK_FIXED(cp.w), w, k->Left, k->Top);
+                g_object_unref(w);
+            }
+        cp.order = order;
+    }
     for (Control* k : cp.box->Children()) {
         if (auto* l = dynamic_cast<Label*>(k)) l->AdjustSize();
         auto it = peers_.find(k);
@@ -881,6 +898,9 @@ bool GtkBackend::Snapshot(Form& f, const std::string& png) {
     Bitmap b(f.Width, f.Height);
     if (b.Empty()) return false;
     if (it != forms_.end() && it->second.root && gtk_widget_get_realized(it->second.root->w) && f.Visible) {
+        // Sizes changed since the last frame are laid out before drawing.
+        Update(f);
+        gtk_container_check_resize(GTK_CONTAINER(it->second.win));
         ProcessMessages();
         cairo_t* cr = cairo_create(b.surface());
         gtk_widget_draw(it->second.root->w, cr);

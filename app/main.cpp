@@ -1,0 +1,167 @@
+// tasmira: start-up of the shared unit, the splash, the screens in their
+// order, then the event loop (or an automation script).
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bienvenidaU.h"
+#include "creacion.h"
+#include "globales.h"
+#include "ui/automation.h"
+#include "ui/gtk/gtk_backend.h"
+#include "ui/ui.h"
+
+namespace {
+
+struct Opciones {
+    bool headless = false;
+    bool salirTrasPrimerCuadro = false;
+    std::string guion;    // --automate
+    std::string dirDatos; // --data-dir (tests and tools: a program folder elsewhere)
+    std::string fotoBienvenida;  // --splash-snapshot
+    std::vector<std::string> resto;
+    bool ayuda = false;
+    std::string error;
+};
+
+Opciones LeerOpciones(int argc, char** argv) {
+    Opciones o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--headless") o.headless = true;
+        else if (a == "--exit-after-first-frame") o.salirTrasPrimerCuadro = true;
+        else if (a == "--help") o.ayuda = true;
+        else if (a == "--automate" || a == "--data-dir" || a == "--splash-snapshot") {
+            if (i + 1 >= argc) {
+                o.error = a + " needs a value";
+                break;
+            }
+            (a == "--automate" ? o.guion : a == "--data-dir" ? o.dirDatos : o.fotoBienvenida) = argv[++i];
+        } else if (a.rfind("--", 0) == 0) {
+            o.error = "unknown option " + a;
+            break;
+        } else {
+            o.resto.push_back(a);  // the positional arguments of the command line
+        }
+    }
+    return o;
+}
+
+const char* kAyuda =
+    "usage: tasmira [options] [arg1 [arg2 [language]]]\n"
+    "  --headless                no display: a virtual clock, answers from the script\n"
+    "  --automate SCRIPT         run SCRIPT once start-up has finished, then exit\n"
+    "  --exit-after-first-frame  exit as soon as the first window has been drawn\n"
+    "  --data-dir DIR            read the data files from DIR instead of the program's folder\n"
+    "  --splash-snapshot PNG     picture of the splash once the screens are created\n"
+    "  language: 1 Catalan/Valencian, 2 Galician, 3 Basque (with a non-empty arg1)\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Opciones op = LeerOpciones(argc, argv);
+    if (op.ayuda || !op.error.empty()) {
+        if (!op.error.empty()) std::cerr << "tasmira: " << op.error << "\n";
+        std::cerr << kAyuda;
+        return op.error.empty() ? 0 : 2;
+    }
+
+    // 1. The GUI application, on the display or without one.
+    std::unique_ptr<ui::Backend> backend;
+    if (op.headless) {
+        backend = ui::CreateHeadlessBackend();
+    } else {
+        backend = ui::CreateGtkBackend(&argc, &argv);
+        if (!backend) {
+            std::cerr << "tasmira: cannot open the display (use --headless for none)\n";
+            return 1;
+        }
+    }
+    std::error_code ec;
+    const std::string dirInicial = std::filesystem::current_path(ec).string();
+    ui::Application app(std::move(backend));
+    const bool automatico = !op.guion.empty();
+    // A script must never wait on a dialog nobody will answer: unanswered
+    // questions fail the script instead.
+    if (automatico) app.NoDialogs = true;
+    std::string sinRespuesta;
+    app.onUnanswered = [&](const std::string& que) {
+        if (sinRespuesta.empty()) sinRespuesta = que;
+        std::cerr << "tasmira: no answer queued for a " << que << "\n";
+    };
+
+    globales::PonerAvisador([&app](const std::string& texto) {
+        if (app.Headless() || app.NoDialogs) std::cerr << texto << "\n";
+        app.ShowMessage(texto);
+    });
+
+    // Start-up of the shared unit.
+    globales::OpcionesArranque oa;
+    oa.args = op.resto;
+    oa.altoPantalla = app.ScreenHeight();
+    oa.dirPrograma = op.dirDatos;
+    if (!globales::IniciarGlobales(oa)) {
+        // Without the text table no screen can be built: the message has been
+        // shown; leave in order.
+        globales::LiberarGlobales();
+        return 1;
+    }
+
+    // 2. The splash, painted at once.
+    auto& splash = app.CreateForm<TBienvenida>();
+    splash.color = ui::Color(globales::ColorFondo.r, globales::ColorFondo.g, globales::ColorFondo.b);
+    bool splashPintado = false;
+    app.backend().OnFirstFrame(splash, [&] { splashPintado = true; });
+    splash.Show();
+    for (int i = 0; i < 100 && !splashPintado && !app.Headless(); ++i) app.backend().Wait(5);
+
+    // 3. The screens, in their order.
+    arranque::CrearPantallas(app, [&](int progreso) {
+        splash.ProgressBar1.Position = progreso;
+        app.Sync();
+        app.ProcessMessages();
+    });
+
+    int salida = 0;
+    if (!op.fotoBienvenida.empty()) {
+        std::filesystem::path foto(op.fotoBienvenida);
+        if (foto.is_relative()) foto = std::filesystem::path(dirInicial) / foto;
+        app.ProcessMessages();
+        if (!app.backend().Snapshot(splash, foto.string())) {
+            std::cerr << "tasmira: cannot write " << foto.string() << "\n";
+            salida = 1;
+        }
+    }
+    if (!app.Terminated()) {
+        // The main screen closes the splash when it is first shown; until it
+        // exists, the splash is what the program shows.
+        ui::Form* primera = app.MainForm ? app.MainForm : &splash;
+        if (app.MainForm) app.MainForm->Show();
+
+        if (automatico) {
+            auto correr = [&] {
+                std::cout.flush();
+                ui::Automation a(app, std::cout);
+                a.BaseDir = dirInicial;
+                if (!a.RunFile(op.guion)) salida = 1;
+                else if (!sinRespuesta.empty()) {
+                    std::cout << op.guion << ": no answer was queued for a " << sinRespuesta << "\n";
+                    salida = 1;
+                }
+                app.Terminate();
+            };
+            app.backend().OnFirstFrame(*primera, correr);
+        } else if (op.salirTrasPrimerCuadro) {
+            app.backend().OnFirstFrame(*primera, [&] { app.Terminate(); });
+        }
+        // 4. The event loop.
+        app.Run();
+    }
+
+    // The release routine, after every screen is gone.
+    app.DestroyForms();
+    globales::LiberarGlobales();
+    return salida;
+}

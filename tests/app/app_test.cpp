@@ -1,0 +1,183 @@
+// The real program, started on a program folder the test writes itself:
+// start-up, splash, creation order, automation, exit paths; under X when a
+// display is there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "creacion.h"
+#include "ui/ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Carpeta {
+public:
+    Carpeta() {
+        std::string p = (fs::temp_directory_path() / "tasmira-app-XXXXXX").string();
+        dir_ = ::mkdtemp(p.data());
+    }
+    ~Carpeta() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string operator/(const std::string& n) const { return dir_ + "/" + n; }
+    const std::string& dir() const { return dir_; }
+    void Escribir(const std::string& n, const std::string& s) const { std::ofstream(*this / n, std::ios::binary) << s; }
+    // Everything start-up and the main screen read: texts, shared pictures,
+    // the map grids and the main screen's own pictures.
+    void Completa() const {
+        std::string textos;
+        for (int i = 1; i <= 749; ++i) textos += "t" + std::to_string(i) + "\n";
+        Escribir("textos", textos);
+        struct P { const char* n; int w, h; ui::Color c; };
+        const P pics[] = {
+            {"chica.bmp", 60, 120, ui::Color(40, 120, 200)}, {"parte", 174, 305, ui::Color(230, 220, 200)},
+            {"heli.bmp", 40, 20, ui::Color(9, 9, 9)},         {"mapa", 281, 196, ui::Color(9, 9, 9)},
+            {"mapac", 281, 220, ui::Color(9, 9, 9)},          {"mapam", 281, 220, ui::Color(9, 9, 9)},
+            {"suelo", 32, 32, ui::Color(9, 9, 9)},            {"marcode", 32, 32, ui::Color(9, 9, 9)},
+            {"marcoiz", 32, 32, ui::Color(9, 9, 9)},          {"marcoar", 32, 32, ui::Color(9, 9, 9)},
+            {"imagen", 100, 270, ui::Color(200, 100, 50)},    {"rotulon.bmp", 130, 86, ui::Color(20, 160, 40)},
+            {"ImageListGuia.png", 448, 168, ui::Color(255, 0, 0)}, {"ImageListPuerta.png", 280, 168, ui::Color(0, 0, 255)},
+            {"Bocadillo1.png", 300, 148, ui::Color(255, 255, 255)},
+        };
+        for (const P& p : pics) ASSERT_TRUE(ui::Bitmap(p.w, p.h, p.c).SaveToPng(*this / p.n));
+        Escribir("puntos3", std::string(281u * 636u * 4u, '\0'));
+    }
+
+private:
+    std::string dir_;
+};
+
+struct Salida {
+    int codigo = -1;
+    std::string out, err;
+};
+
+// Runs the program with arguments (no shell: each argument as it is).
+Salida Ejecutar(const std::vector<std::string>& args, const Carpeta& c) {
+    Salida s;
+    const std::string fo = c / "stdout.txt", fe = c / "stderr.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        std::string exe = TASMIRA_EXE;
+        argv.push_back(exe.data());
+        std::vector<std::string> copia = args;
+        for (auto& a : copia) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (!freopen(fo.c_str(), "w", stdout) || !freopen(fe.c_str(), "w", stderr)) _exit(127);
+        if (::chdir(c.dir().c_str()) != 0) _exit(127);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::stringstream a, b;
+    a << std::ifstream(fo).rdbuf();
+    b << std::ifstream(fe).rdbuf();
+    s.out = a.str();
+    s.err = b.str();
+    return s;
+}
+
+TEST(CreationOrder, SixteenScreensWithTheirProgress) {
+    const auto& o = arranque::OrdenCreacion();
+    ASSERT_EQ(o.size(), 16u);
+    std::string nombres;
+    for (auto& p : o) nombres += std::string(p.pantalla) + (p.progreso ? ":" + std::to_string(p.progreso) : "") + " ";
+    EXPECT_EQ(nombres,
+              "Tform0:10 TForm6 TEstadisticas TForm7:20 TForm1 TForm8:30 TFormCon TForm2:40 TForm5:50 TForm3:60 "
+              "TForm4:70 TFIniPro:80 TCertifica:90 Tprofe:100 TFormCat TFlomce ");
+    EXPECT_FALSE(arranque::FabricaDe("TBienvenida"));
+    EXPECT_FALSE(arranque::FabricaDe("Nada"));
+}
+
+TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
+    Carpeta c;
+    c.Completa();
+    c.Escribir("guion", "expect TBienvenida.Label1.caption = \"Tasmira 2013/14\"\n"
+                        "expect TBienvenida.visible = false\n"
+                        "expect TBienvenida.Label1.font.height = 43\n"
+                        "expect TBienvenida.Label1.font.color = \"#800000\"\n"
+                        "expect TBienvenida.color = \"#FFEFCE\"\n"
+                        "expect TBienvenida.width = 354\n"
+                        "dump TBienvenida.ProgressBar1\n"
+                        "snapshot TBienvenida splash.png\n");
+    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir(), "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    // The bar moved past its design value of 5, to the last screen that exists.
+    const auto at = s.out.find("position = \"");
+    ASSERT_NE(at, std::string::npos) << s.out;
+    EXPECT_GE(std::stoi(s.out.substr(at + 12)), 10);
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c / "splash.png");
+    ASSERT_EQ(b.Width(), 354);
+    EXPECT_EQ(b.Height(), 154);
+}
+
+TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
+    Carpeta c;
+    c.Completa();
+    c.Escribir("guion", "wait 10\nclick TFormX.Boton\n");
+    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir(), "--automate", "guion"}, c);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.out.find("guion:2: click TFormX.Boton"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("unknown form 'TFormX'"), std::string::npos) << s.out;
+}
+
+TEST(Program, MissingTextTableEndsInOrderWithTheMessage) {
+    Carpeta c;  // nothing in it
+    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir()}, c);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.err.find("Faltan ficheros (textos). Vuelva a instalar el programa"), std::string::npos) << s.err;
+}
+
+TEST(Program, BadOptionsAreRefused) {
+    Carpeta c;
+    EXPECT_EQ(Ejecutar({"--automate"}, c).codigo, 2);
+    EXPECT_EQ(Ejecutar({"--frobnicate"}, c).codigo, 2);
+}
+
+TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Carpeta c;
+    c.Completa();
+    c.Escribir("guion", "expect TBienvenida.visible = false\nexpect Tform0.visible = true\nsnapshot Tform0 hub.png\n");
+    const Salida s = Ejecutar({"--data-dir", c.dir(), "--splash-snapshot", "splash.png", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c / "splash.png");
+    ASSERT_EQ(b.Width(), 354);
+    // Not blank: the picture, the maroon title and the bar are all there.
+    std::set<std::uint32_t> colores;
+    int granate = 0, barra = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const ui::Color p = b.Pixel(x, y);
+            colores.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+            if (p.r > 100 && p.g < 40 && p.b < 40) ++granate;
+            if (y >= 120 && y < 140 && p.b > p.r + 60) ++barra;  // the bar's filled part
+        }
+    EXPECT_GT(colores.size(), 5u);
+    EXPECT_GT(granate, 200);
+    EXPECT_GT(barra, 100);
+    EXPECT_EQ(b.Pixel(30, 50), ui::Color(40, 120, 200));  // chica.bmp
+    EXPECT_EQ(ui::Bitmap::LoadFromFile(c / "hub.png").Width(), 1024);
+}
+
+TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Carpeta c;
+    c.Completa();
+    EXPECT_EQ(Ejecutar({"--data-dir", c.dir(), "--exit-after-first-frame"}, c).codigo, 0);
+}
+
+}  // namespace
