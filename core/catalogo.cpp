@@ -85,6 +85,12 @@ std::string NombreGrado(int grado) {
     return Recortar(Cat().carreran.linea(grado));
 }
 
+std::string NombreRegion(int region) {
+    if (region < 1 || region > 19) return {};
+    const std::string_view l = Cat().comunida.linea(region);
+    return Recortar(l.size() > 2 ? l.substr(2) : std::string_view{});
+}
+
 int BuscarGrado(int codigo) {
     const int n = NumGrados();
     for (int i = 1; i <= n; ++i)

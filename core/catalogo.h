@@ -120,6 +120,8 @@ int BuscarGrado(int codigo);
 int NumGrados();
 int CampoGrado(int grado, int campo);  // 0 outside the table
 std::string NombreGrado(int grado);    // trimmed; empty outside the table
+// Region 1..19: its comunida line from character 3, trimmed.
+std::string NombreRegion(int region);
 
 // Readers, exposed for tests.
 bool CargarDobles(const std::string& ruta);

@@ -1,0 +1,72 @@
+#include "MapaEstrellas.h"
+
+#include "catalogo.h"
+#include "comun.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+TForm7::TForm7(ui::Application& app) : ui::Form(app, "TForm7") {
+    borderStyle = ui::BorderStyle::ToolWindow;
+    Minimize = false;
+    CenterOnScreen = false;
+    MapaEstrellas.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapa);
+    PanelMapa.Hide();
+    PanelMapa.Transparent = false;
+    PanelMapa.color = ui::colores::White;
+    TimerEstrellas.onTimer = [this] { TimerEstrellasTimer(); };
+    MapaEstrellas.onMouseMove = [this](ui::Shift, int x, int y) { MapaEstrellasMouseMove(x, y); };
+    MapaEstrellas.onClick = [this] { MapaEstrellasClick(); };
+    FormCreate();
+}
+
+void TForm7::FormCreate() {
+    RecargarMapa();
+    const int w = MapaEstrellas.Picture.Empty() ? g::kAnchoMapa : MapaEstrellas.Picture.Width();
+    const int h = MapaEstrellas.Picture.Empty() ? g::kAltoMapa : MapaEstrellas.Picture.Height();
+    ScreenTop = 0;
+    ScreenLeft = 1004 - w;
+    SetClientSize(w - 10, h - 20);
+    Caption = "";
+}
+
+void TForm7::RecargarMapa() {
+    // A copy: the stars must not be drawn on the shared map.
+    MapaEstrellas.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa)).Clone();
+    if (MapaEstrellas.Picture.Empty()) MapaEstrellas.Picture = ui::Bitmap(g::kAnchoMapa, g::kAltoMapa);
+}
+
+void TForm7::TimerEstrellasTimer() {
+    const int s = TamanoEstrella;
+    if (Regiones) {
+        ui::Canvas c = MapaEstrellas.Picture.GetCanvas();
+        c.pen = {ui::colores::White, 1};
+        c.brush = {Relleno, ui::BrushStyle::Solid};
+        for (int r = 1; r <= 19; ++r) {
+            if (!Regiones[r]) continue;
+            const g::Punto p = g::PuntoRegion(r);
+            c.Ellipse({p.x - s, p.y - s, p.x + s, p.y + s});
+        }
+    }
+    Relleno = s == 1 ? ui::colores::Yellow : s == 2 ? ui::colores::Navy : ui::colores::Maroon;
+    TamanoEstrella = s % 3 + 1;
+}
+
+void TForm7::MapaEstrellasMouseMove(int x, int y) {
+    if (x < 1 || x >= 282 || y < 1 || y >= 197) return;
+    PanelMapa.SetBounds(x, y, 115, 17);
+    PanelMapa.Show();
+    RegionBajoRaton = g::LugarEn(g::Rejilla::Regiones, x, y);
+    if (RegionBajoRaton >= 1 && RegionBajoRaton <= 19) {
+        PanelMapa.Caption = g::NombreRegion(RegionBajoRaton);
+        MapaEstrellas.cursor = ui::Cursor::HandPoint;
+    } else {
+        PanelMapa.Caption.clear();
+        MapaEstrellas.cursor = ui::Cursor::Default;
+    }
+}
+
+void TForm7::MapaEstrellasClick() {
+    if (RegionBajoRaton < 1 || RegionBajoRaton > 19) return;
+    if (onRegion) onRegion(RegionBajoRaton);
+}
