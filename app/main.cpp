@@ -140,8 +140,10 @@ int main(int argc, char** argv) {
         ui::Form* primera = app.MainForm ? app.MainForm : &splash;
         if (app.MainForm) app.MainForm->Show();
 
+        bool guionCorrido = false;
         if (automatico) {
             auto correr = [&] {
+                guionCorrido = true;
                 std::cout.flush();
                 ui::Automation a(app, std::cout);
                 a.BaseDir = dirInicial;
@@ -156,8 +158,16 @@ int main(int argc, char** argv) {
         } else if (op.salirTrasPrimerCuadro) {
             app.backend().OnFirstFrame(*primera, [&] { app.Terminate(); });
         }
-        // 4. The event loop.
-        app.Run();
+        // 4. The event loop. Headless, nothing but a script can drive the
+        // screens: without one, start-up is all there is to do.
+        if (automatico || !app.Headless()) app.Run();
+        if (automatico && !guionCorrido) {
+            std::cout << op.guion << ": the program ended before the script could run\n";
+            salida = 1;
+        }
+    } else if (automatico) {
+        std::cout << op.guion << ": the program ended during start-up\n";
+        salida = 1;
     }
 
     // The release routine, after every screen is gone.

@@ -70,6 +70,12 @@ int MeasureTextHeight(const Font& f, const std::string& t, int ppi) {
     return h;
 }
 
+int MeasureWrappedHeight(const Font& f, const std::string& t, int width, int ppi) {
+    Canvas c(MeasureContext(), ppi);
+    c.font = f;
+    return c.WrappedHeight(t, width);
+}
+
 Canvas::Canvas(cairo_t* cr, int ppi) : cr_(cairo_reference(cr)), ppi_(ppi) {}
 Canvas::Canvas(const Canvas& o)
     : brush(o.brush), pen(o.pen), font(o.font), cr_(cairo_reference(o.cr_)), ppi_(o.ppi_), pos_(o.pos_) {}

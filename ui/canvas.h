@@ -78,6 +78,7 @@ private:
 // Text measures without a drawing target (labels sized to their text).
 int MeasureTextWidth(const Font& f, const std::string& utf8, int ppi = 96);
 int MeasureTextHeight(const Font& f, const std::string& utf8, int ppi = 96);
+int MeasureWrappedHeight(const Font& f, const std::string& utf8, int width, int ppi = 96);
 // Pixel size of a font on a canvas of the given resolution.
 double FontPixels(const Font& f, int ppi);
 

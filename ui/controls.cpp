@@ -166,8 +166,12 @@ int Label::TextWidth() const { return MeasureTextWidth(font, Caption); }
 int Label::TextHeight() const { return MeasureTextHeight(font, Caption); }
 void Label::AdjustSize() {
     if (!AutoSize) return;
-    if (!WordWrap) Width = TextWidth();
-    Height = TextHeight();
+    if (WordWrap) {
+        Height = MeasureWrappedHeight(font, Caption, Width);
+    } else {
+        Width = TextWidth();
+        Height = TextHeight();
+    }
 }
 
 void Label::Paint(Canvas& c) {

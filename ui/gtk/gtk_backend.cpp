@@ -291,7 +291,8 @@ gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer data) {
         cp->hover = t;
         if (t->onMouseEnter) t->onMouseEnter(ShiftOf(e->state), lp.x, lp.y);
     }
-    if (GdkWindow* gw = gtk_widget_get_window(w)) gdk_window_set_cursor(gw, CursorFor(t->cursor));
+    Control* under = cp->box->ControlAt({static_cast<int>(e->x), static_cast<int>(e->y)}, false);
+    if (GdkWindow* gw = gtk_widget_get_window(w)) gdk_window_set_cursor(gw, CursorFor(under->cursor));
     t->MouseMove(ShiftOf(e->state), lp);
     cp->be->AfterEvent();
     return TRUE;
@@ -467,8 +468,10 @@ void GtkBackend::DropPeers(Container& c) {
     for (Control* k : c.Children()) {
         if (k->IsContainer()) DropPeers(static_cast<Container&>(*k));
         if (auto it = peers_.find(k); it != peers_.end()) {
-            if (it->second->css) g_object_unref(it->second->css);
-            if (it->second->w) g_object_unref(it->second->w);
+            Peer* p = it->second.get();
+            if (p->w) g_signal_handlers_disconnect_by_data(p->w, p);
+            if (p->css) g_object_unref(p->css);
+            if (p->w) g_object_unref(p->w);
             peers_.erase(it);
         }
         k->peer = nullptr;
@@ -480,14 +483,18 @@ void GtkBackend::FormGone(Form& f) {
     auto it = forms_.find(&f);
     if (it == forms_.end()) return;
     GtkWidget* win = it->second.win;
-    if (win) g_signal_handlers_disconnect_by_data(win, &f);
+    // The window goes first, while every peer its signals point to still exists.
+    if (win) {
+        g_signal_handlers_disconnect_by_data(win, &f);
+        gtk_widget_destroy(win);
+    }
     DropPeers(f);
     if (auto p = peers_.find(&f); p != peers_.end()) {
+        g_signal_handlers_disconnect_by_data(p->second->w, p->second.get());
         g_object_unref(p->second->w);
         peers_.erase(p);
     }
     f.peer = nullptr;
-    if (win) gtk_widget_destroy(win);
     forms_.erase(it);
 }
 
