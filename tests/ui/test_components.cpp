@@ -4,8 +4,11 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 
+#include "ui/automation.h"
 #include "ui/headless/headless.h"
 #include "ui/ui.h"
 
@@ -411,6 +414,100 @@ TEST_F(Fixture, SnapshotShowsComponentsAndTheSpriteLayer) {
         for (int x = 10; x < 110; ++x)
             if (const auto p = b.Pixel(x, y); p.r > 90 && p.g < 40) ++maroon;
     EXPECT_GT(maroon, 30);  // the caption is there, over the picture
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fixture, RichTextTreeAndPaintBoxDrawTheirOwnColours) {
+    ui::Form f(app, "F");
+    f.SetClientSize(300, 200);
+    auto& rich = f.add<ui::RichView>("RichSalidas");
+    rich.SetBounds(0, 0, 150, 100);
+    rich.color = ui::colores::White;
+    ui::Font big;
+    big.height = 30;
+    big.bold = true;
+    big.color = ui::colores::Red;
+    rich.AddLine("Salidas", big);
+    ui::Font small = big;
+    small.color = ui::colores::Blue;
+    rich.AddLine("Profesiones", small);
+    auto& tree = f.add<ui::TreeView>("tree");
+    tree.SetBounds(150, 0, 150, 100);
+    const int top = tree.AddChild(-1, "WWWW");
+    tree.AddChild(top, "MMMM");
+    tree.FullExpand();
+    tree.font.height = 16;
+    tree.font.bold = true;
+    tree.onPaintText = [&](ui::Canvas& c, int node) { c.font.color = tree.Level(node) == 0 ? ui::colores::Maroon : ui::colores::Navy; };
+    auto& pb = f.add<ui::PaintBox>("chart1");
+    pb.SetBounds(0, 100, 300, 100);
+    {
+        ui::Canvas c = pb.GetCanvas();  // drawn outside any paint: it stays
+        c.brush.color = ui::colores::Green;
+        c.FillRect({0, 0, 50, 50});
+    }
+    int paints = 0;
+    pb.onPaint = [&](ui::Canvas& c) {
+        ++paints;
+        c.brush.color = ui::colores::Yellow;
+        c.FillRect({250, 50, 300, 100});
+    };
+    f.Show();
+    const auto png = (std::filesystem::temp_directory_path() / "ui_kinds.png").string();
+    ASSERT_TRUE(app.backend().Snapshot(f, png));
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(png);
+    std::filesystem::remove(png);
+    auto count = [&](ui::Rect r, auto pred) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += pred(b.Pixel(x, y));
+        return n;
+    };
+    const auto reddish = [](ui::Color p) { return p.r > 180 && p.g < 80 && p.b < 80; };
+    const auto bluish = [](ui::Color p) { return p.b > 180 && p.r < 80 && p.g < 80; };
+    // First line red above the second, blue, line.
+    EXPECT_GT(count({0, 0, 150, 35}, reddish), 50);
+    EXPECT_EQ(count({0, 0, 150, 35}, bluish), 0);
+    EXPECT_GT(count({0, 35, 150, 100}, bluish), 50);
+    // Tree: the top node maroon on row 0, the child navy on row 1.
+    const auto maroon = [](ui::Color p) { return p.r > 90 && p.g < 40 && p.b < 40; };
+    const auto navy = [](ui::Color p) { return p.b > 90 && p.r < 40 && p.g < 40; };
+    EXPECT_GT(count({150, 0, 300, 18}, maroon), 20);
+    EXPECT_GT(count({150, 18, 300, 36}, navy), 20);
+    EXPECT_EQ(count({150, 18, 300, 36}, maroon), 0);
+    EXPECT_EQ(b.Pixel(10, 110), ui::colores::Green);
+    EXPECT_EQ(b.Pixel(290, 190), ui::colores::Yellow);
+    EXPECT_EQ(paints, 1);
+}
+
+TEST_F(Fixture, PrintToSendsAScreensReportToThePdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext not installed";
+    ui::Form f(app, "TForm1");
+    auto& bot = f.add<ui::Button>("BotImprimirN");
+    bot.onClick = [&] {
+        if (!app.PrintDialog()) return;
+        ui::Printer& p = app.GetPrinter();
+        p.Title = "el Tasmira";
+        p.BeginDoc();
+        p.GetCanvas().TextOut(200, 200, "Informe del grado");
+        p.EndDoc();
+    };
+    f.Show();
+    const auto pdf = (std::filesystem::temp_directory_path() / "ui_auto_print.pdf").string();
+    std::ostringstream out;
+    ui::Automation a(app, out);
+    ASSERT_TRUE(a.RunText("click TForm1.BotImprimirN\nprint-to " + pdf + "\nclick TForm1.BotImprimirN\n")) << a.Error();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    FILE* p = popen(("pdftotext '" + pdf + "' -").c_str(), "r");
+    ASSERT_TRUE(p);
+    char buf[256] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+    pclose(p);
+    EXPECT_NE(std::string(buf, n).find("Informe del grado"), std::string::npos);
+    std::filesystem::remove(pdf);
 }
 
 }  // namespace
