@@ -26,6 +26,10 @@ Fabrica FabricaDe(const std::string& pantalla);
 // Creates every existing screen in order, setting progress (0..100) after the
 // marked ones through avance. Stops early when the application is ending.
 // Returns the names of the screens created.
+// The font-size adjustment of the whole application: -2 on screens of more
+// than 100 pixels per inch, else 0.
+inline int AjusteLetraPara(int ppi) { return ppi > 100 ? -2 : 0; }
+
 std::vector<std::string> CrearPantallas(ui::Application& app, const std::function<void(int)>& avance);
 
 }  // namespace arranque

@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    globales::AjusteLetra = arranque::AjusteLetraPara(app.PixelsPerInch());
+
     // 2. The splash, painted at once.
     auto& splash = app.CreateForm<TBienvenida>();
     splash.color = ui::Color(globales::ColorFondo.r, globales::ColorFondo.g, globales::ColorFondo.b);

@@ -102,6 +102,12 @@ TEST(CreationOrder, SixteenScreensWithTheirProgress) {
     EXPECT_FALSE(arranque::FabricaDe("Nada"));
 }
 
+TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
+    EXPECT_EQ(arranque::AjusteLetraPara(96), 0);
+    EXPECT_EQ(arranque::AjusteLetraPara(100), 0);
+    EXPECT_EQ(arranque::AjusteLetraPara(101), -2);
+}
+
 TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
     Carpeta c;
     c.Completa();
