@@ -132,4 +132,25 @@ TEST(GtkBackend, DrawsComponentKindsAndRunsTimers) {
     f.Hide();
 }
 
+TEST(GtkBackend, ModalFormRunsItsOwnLoopUntilAButtonAnswers) {
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    ui::Form& d = app->CreateForm<ui::Form>("TForm4");
+    d.SetClientSize(382, 144);
+    auto& si = d.add<ui::Button>("ShadowSi");
+    si.ModalResult = ui::mr::Yes;
+    si.Default = true;
+    // Timers keep running inside the modal loop: one of them answers.
+    auto& reloj = d.add<ui::Timer>("Reloj", 50);
+    int ticks = 0;
+    reloj.onTimer = [&] {
+        if (++ticks == 2) si.Click({1, 1});
+    };
+    reloj.Start();
+    EXPECT_EQ(d.ShowModal(), ui::mr::Yes);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FALSE(d.Visible);
+    reloj.Stop();
+}
+
 }  // namespace
