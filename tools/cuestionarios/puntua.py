@@ -78,7 +78,8 @@ def escolar(perfil):
     primero = orden[0]
     segundo = max(g for g in range(1, 14) if ITIN[g - 1][:20] == ITIN[ordenb[0] - 1][:20])
     consejos = [g for g in range(14, 20) if ra[g] < 6]
-    print(f"  nota (primeros 35): {nota:4.1f}")
+    print(f"  nota (primeros 35): {nota:4.1f} -> " + ('segunda parte' if nota >= 5 else 'cuestionario de FP de grado medio')
+          + " si solo hace la primera parte")
     print("  itinerarios (valoración A):", ', '.join(f"{g} {ITIN[g-1]} {ra[g]:.1f}" for g in orden[:6]))
     print("  según la segunda parte (B):", ', '.join(f"{g} {ITIN[g-1]} {rb[g]:.1f}" for g in ordenb[:2]))
     r1, r2 = recomendacion(primero), recomendacion(segundo)
@@ -256,10 +257,10 @@ PERFILES = [
         'cortas': ['S_ARREGLAR', 'S_MAQUINA', 'S_CONDUCIR', 'S_ELECTR'],
         'mejor': 'S_ARREGLAR',
         'gm': [1, 9, 2],
-        'gm_items': lambda t: 'coches' in t or 'motor' in t.lower() or 'eléctrica' in t,
+        'gm_items': lambda t: 'coches' in t or t.startswith('Reparar tractores') or 'eléctrica' in t,
     }),
     ('Sara, 4.º ESO: creativa, le gustan el dibujo, la fotografía y el cine', {
-        'responde': respuestas(0.65, [11, 7], flojos=(16, 17)),
+        'responde': respuestas(0.65, [11, 6], flojos=(16, 17)),
         'cualidad': [1, 2, 11, 14, 15, 27, 35, 24],
         'interes': [10, 16, 26, 27, 28, 31],
         'largas': ['L_CREAR', 'L_ESCENA'],
