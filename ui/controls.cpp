@@ -35,6 +35,41 @@ void Bevel3d(Canvas& c, const Rect& r, Bevel b) {
     c.LineTo(r.right - 1, r.bottom - 1);
     c.LineTo(r.left, r.bottom - 1);
 }
+// The scroll strip of drawn lists: arrows at both ends, a thumb between.
+constexpr int kStrip = 14;
+
+void PaintStrip(Canvas& c, int w, int h, int first, int shown, int total) {
+    const Rect r{w - kStrip, 0, w, h};
+    c.brush.color = Color(230, 230, 230);
+    c.brush.style = BrushStyle::Solid;
+    c.FillRect(r);
+    c.brush.color = Color(160, 160, 160);
+    const int track = std::max(1, h - 2 * kStrip);
+    const int len = std::max(12, total > 0 ? track * shown / total : track);
+    const int span = std::max(1, total - shown);
+    const int y = kStrip + (track - len) * std::clamp(first, 0, span) / span;
+    c.FillRect({r.left + 3, y, r.right - 3, y + len});
+    c.pen.color = Color(120, 120, 120);
+    c.pen.width = 1;
+    const int mx = r.left + kStrip / 2;
+    for (int i = 0; i < 4; ++i) {
+        c.Line(mx - i, 4 + i, mx + i + 1, 4 + i);
+        c.Line(mx - i, h - 5 - i, mx + i + 1, h - 5 - i);
+    }
+}
+
+// New first row after a press at y on the strip.
+int StripPress(int h, int y, int first, int shown, int total) {
+    if (y < kStrip) return first - 1;
+    if (y >= h - kStrip) return first + 1;
+    const int track = std::max(1, h - 2 * kStrip);
+    const int len = std::max(12, total > 0 ? track * shown / total : track);
+    const int span = std::max(1, total - shown);
+    const int thumb = kStrip + (track - len) * std::clamp(first, 0, span) / span;
+    if (y < thumb) return first - std::max(1, shown);
+    if (y >= thumb + len) return first + std::max(1, shown);
+    return first;
+}
 }  // namespace
 
 // ---- Component / Control ---------------------------------------------------
@@ -105,7 +140,7 @@ void Control::MouseMove(Shift s, Point p) {
 void Control::Click(Point p) {
     MouseDown(MouseButton::Left, {}, p);
     MouseUp(MouseButton::Left, {}, p);
-    if (onClick) onClick();
+    if (TakeClick() && onClick) onClick();
 }
 void Control::DblClick(Point) {
     if (onDblClick) onDblClick();
@@ -374,6 +409,15 @@ int ListBox::ItemHeightOf(int i) const {
     return std::max(1, h);
 }
 
+bool ListBox::Overflows() const {
+    int y = 0;
+    for (int k = 0; k < Count(); ++k)
+        if ((y += ItemHeightOf(k)) > Height) return true;
+    return false;
+}
+
+int ListBox::ItemsWidth() const { return Overflows() ? std::max(0, Width - kStrip) : Width; }
+
 Rect ListBox::ItemRect(int i) const {
     if (i < TopIndex || i >= Count()) return {};
     int y = 0;
@@ -381,11 +425,11 @@ Rect ListBox::ItemRect(int i) const {
         y += ItemHeightOf(k);
         if (y >= Height) return {};
     }
-    return Rect::Bounds(0, y, Width, ItemHeightOf(i));
+    return Rect::Bounds(0, y, ItemsWidth(), ItemHeightOf(i));
 }
 
 int ListBox::ItemAtPos(Point p) const {
-    if (p.x < 0 || p.x >= Width || p.y < 0) return -1;
+    if (p.x < 0 || p.x >= ItemsWidth() || p.y < 0) return -1;
     int y = 0;
     for (int k = std::max(0, TopIndex); k < Count(); ++k) {
         const int h = ItemHeightOf(k);
@@ -422,9 +466,10 @@ void ListBox::Paint(Canvas& c) {
     c.FillRect(ClientRect());
     if (Selected.size() < Items.size()) Selected.resize(Items.size(), false);
     int y = 0;
+    const int w = ItemsWidth();
     for (int i = std::max(0, TopIndex); i < Count() && y < Height; ++i) {
         const int h = ItemHeightOf(i);
-        const Rect r = Rect::Bounds(0, y, Width, h);
+        const Rect r = Rect::Bounds(0, y, w, h);
         DrawState st;
         st.selected = IsSelected(i);
         st.focused = i == ItemIndex;
@@ -443,9 +488,16 @@ void ListBox::Paint(Canvas& c) {
         c.Restore();
         y += h;
     }
+    if (w < Width) PaintStrip(c, Width, Height, TopIndex, VisibleCount(), Count());
 }
 
 void ListBox::MouseDown(MouseButton b, Shift s, Point p) {
+    if (p.x >= ItemsWidth() && Overflows()) {
+        pressTaken_ = true;
+        ScrollTo(StripPress(Height, p.y, TopIndex, VisibleCount(), Count()));
+        return;
+    }
+    pressTaken_ = false;
     const int i = ItemAtPos(p);
     if (i >= 0 && b == MouseButton::Left) {
         if (MultiSelect) SetSelected(i, !IsSelected(i));
@@ -453,6 +505,10 @@ void ListBox::MouseDown(MouseButton b, Shift s, Point p) {
         if (onSelectionChange) onSelectionChange();
     }
     Control::MouseDown(b, s, p);
+}
+
+void ListBox::MouseUp(MouseButton b, Shift s, Point p) {
+    if (!pressTaken_) Control::MouseUp(b, s, p);
 }
 
 bool ListBox::MouseWheel(int delta, Shift s, Point p) {
@@ -525,7 +581,18 @@ Rect StringGrid::CellRect(int c, int r) const {
     return Rect::Bounds(x, y, ColWidth(c), RowHeight(r));
 }
 
+bool StringGrid::Overflows() const {
+    int y = 0;
+    for (int r = 0; r < rows_; ++r)
+        if ((y += RowHeight(r)) > Height) return true;
+    return false;
+}
+
 bool StringGrid::MouseToCell(Point p, int& col, int& row) const {
+    if (Overflows() && p.x >= Width - kStrip) {
+        col = row = -1;
+        return false;
+    }
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < cols_; ++c) {
             const Rect cr = CellRect(c, r);
@@ -566,9 +633,25 @@ void StringGrid::Paint(Canvas& c) {
                 c.Line(cr.left, cr.bottom - 1, cr.right - 1, cr.bottom - 1);
             }
         }
+    if (Overflows()) {
+        int fixedH = 0;
+        for (int r = 0; r < FixedRows; ++r) fixedH += RowHeight(r);
+        const int shown = std::max(1, (Height - fixedH) / std::max(1, DefaultRowHeight));
+        PaintStrip(c, Width, Height, std::max(TopRow, FixedRows) - FixedRows, shown, rows_ - FixedRows);
+    }
 }
 
 void StringGrid::MouseDown(MouseButton b, Shift s, Point p) {
+    if (Overflows() && p.x >= Width - kStrip) {
+        pressTaken_ = true;
+        int fixedH = 0;
+        for (int k = 0; k < FixedRows; ++k) fixedH += RowHeight(k);
+        const int shown = std::max(1, (Height - fixedH) / std::max(1, DefaultRowHeight));
+        const int first = StripPress(Height, p.y, std::max(TopRow, FixedRows) - FixedRows, shown, rows_ - FixedRows);
+        TopRow = FixedRows + std::clamp(first, 0, std::max(0, rows_ - FixedRows - shown));
+        return;
+    }
+    pressTaken_ = false;
     int c = 0, r = 0;
     if (b == MouseButton::Left && MouseToCell(p, c, r) && r >= FixedRows && c >= FixedCols) {
         bool can = true;
@@ -576,6 +659,10 @@ void StringGrid::MouseDown(MouseButton b, Shift s, Point p) {
         if (can) Col = c, Row = r;
     }
     Control::MouseDown(b, s, p);
+}
+
+void StringGrid::MouseUp(MouseButton b, Shift s, Point p) {
+    if (!pressTaken_) Control::MouseUp(b, s, p);
 }
 
 bool StringGrid::MouseWheel(int delta, Shift s, Point p) {
@@ -680,8 +767,12 @@ std::vector<int> TreeView::VisibleNodes() const {
     return v;
 }
 
+bool TreeView::Overflows() const {
+    return static_cast<int>(VisibleNodes().size()) * DefaultNodeHeight > Height;
+}
+
 int TreeView::NodeAtPos(Point p) const {
-    if (p.x < 0 || p.x >= Width || p.y < 0 || p.y >= Height) return -1;
+    if (p.x < 0 || p.x >= (Overflows() ? Width - kStrip : Width) || p.y < 0 || p.y >= Height) return -1;
     const auto v = VisibleNodes();
     const int row = p.y / DefaultNodeHeight + TopIndex;
     return row >= 0 && row < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(row)] : -1;
@@ -723,9 +814,18 @@ void TreeView::Paint(Canvas& c) {
         }
         c.TextRect({x + 1, y, Width, y + h}, n.text, Alignment::Left, Layout::Center);
     }
+    if (static_cast<int>(v.size()) * h > Height)
+        PaintStrip(c, Width, Height, TopIndex, Height / h, static_cast<int>(v.size()));
 }
 
 void TreeView::MouseDown(MouseButton b, Shift s, Point p) {
+    if (Overflows() && p.x >= Width - kStrip) {
+        pressTaken_ = true;
+        const int n = static_cast<int>(VisibleNodes().size()), shown = std::max(1, Height / DefaultNodeHeight);
+        TopIndex = std::clamp(StripPress(Height, p.y, TopIndex, shown, n), 0, std::max(0, n - shown));
+        return;
+    }
+    pressTaken_ = false;
     const int id = NodeAtPos(p);
     if (id >= 0 && b == MouseButton::Left) {
         const int x = 2 + Level(id) * Indent;
@@ -737,6 +837,10 @@ void TreeView::MouseDown(MouseButton b, Shift s, Point p) {
         }
     }
     Control::MouseDown(b, s, p);
+}
+
+void TreeView::MouseUp(MouseButton b, Shift s, Point p) {
+    if (!pressTaken_) Control::MouseUp(b, s, p);
 }
 
 void TreeView::DblClick(Point p) {
@@ -778,10 +882,25 @@ void RichView::Paint(Canvas& c) {
     for (std::size_t i = static_cast<std::size_t>(std::max(0, TopLine)); i < Lines.size() && y < Height; ++i) {
         c.font = Lines[i].font;
         const std::string& t = Lines[i].text.empty() ? std::string(" ") : Lines[i].text;
-        const int h = c.WrappedHeight(t, Width - 6);
-        c.TextRect({3, y, Width - 3, y + h}, t, Alignment::Left, Layout::Top, true);
+        const int h = c.WrappedHeight(t, Width - 6 - kStrip);
+        c.TextRect({3, y, Width - 3 - kStrip, y + h}, t, Alignment::Left, Layout::Top, true);
         y += h;
     }
+    if (TopLine > 0 || y > Height) PaintStrip(c, Width, Height, TopLine, 1, static_cast<int>(Lines.size()));
+}
+
+void RichView::MouseDown(MouseButton b, Shift s, Point p) {
+    pressTaken_ = p.x >= Width - kStrip;
+    if (pressTaken_) {
+        const int n = static_cast<int>(Lines.size());
+        TopLine = std::clamp(StripPress(Height, p.y, TopLine, 3, n), 0, std::max(0, n - 1));
+        return;
+    }
+    Control::MouseDown(b, s, p);
+}
+
+void RichView::MouseUp(MouseButton b, Shift s, Point p) {
+    if (!pressTaken_) Control::MouseUp(b, s, p);
 }
 
 bool RichView::MouseWheel(int delta, Shift s, Point p) {

@@ -94,8 +94,19 @@ public:
 
     void Props(PropList& out) const override;
 
+    // False when the last press was taken by the control itself (its scroll
+    // strip): that press makes no click. Resets on reading.
+    bool TakeClick() {
+        const bool c = !pressTaken_;
+        pressTaken_ = false;
+        return c;
+    }
+
     // Backend data (one peer per control); screens never touch it.
     void* peer = nullptr;
+
+protected:
+    bool pressTaken_ = false;
 
 private:
     friend class Container;
@@ -284,10 +295,13 @@ public:
     int ItemAtPos(Point p) const;
     int VisibleCount() const;
     void ScrollTo(int top);
+    bool Overflows() const;  // more items than fit: a scroll strip shows at the right
+    int ItemsWidth() const;  // width left to the items
 
     const char* Kind() const override { return "ListBox"; }
     void Paint(Canvas& c) override;
     void MouseDown(MouseButton b, Shift s, Point p) override;
+    void MouseUp(MouseButton b, Shift s, Point p) override;
     bool MouseWheel(int delta, Shift s, Point p) override;
     void Props(PropList& out) const override;
 };
@@ -313,6 +327,7 @@ public:
     int RowHeight(int r) const;
     Rect CellRect(int c, int r) const;  // control coordinates; empty when not shown
     bool MouseToCell(Point p, int& c, int& r) const;
+    bool Overflows() const;  // rows below the bottom: a scroll strip shows at the right
 
     std::function<void(Canvas&, int col, int row, Rect, DrawState)> onDrawCell;
     std::function<void(int col, int row, bool& canSelect)> onSelectCell;
@@ -320,6 +335,7 @@ public:
     const char* Kind() const override { return "StringGrid"; }
     void Paint(Canvas& c) override;
     void MouseDown(MouseButton b, Shift s, Point p) override;
+    void MouseUp(MouseButton b, Shift s, Point p) override;
     bool MouseWheel(int delta, Shift s, Point p) override;
     void Props(PropList& out) const override;
 
@@ -375,10 +391,12 @@ public:
     void FullCollapse();
     std::vector<int> VisibleNodes() const;
     int NodeAtPos(Point p) const;  // -1 when none
+    bool Overflows() const;
 
     const char* Kind() const override { return "TreeView"; }
     void Paint(Canvas& c) override;
     void MouseDown(MouseButton b, Shift s, Point p) override;
+    void MouseUp(MouseButton b, Shift s, Point p) override;
     void DblClick(Point p) override;
     bool MouseWheel(int delta, Shift s, Point p) override;
     void Props(PropList& out) const override;
@@ -403,6 +421,8 @@ public:
     std::string Text() const;  // all lines joined with '\n'
     const char* Kind() const override { return "RichView"; }
     void Paint(Canvas& c) override;
+    void MouseDown(MouseButton b, Shift s, Point p) override;
+    void MouseUp(MouseButton b, Shift s, Point p) override;
     bool MouseWheel(int delta, Shift s, Point p) override;
     void Props(PropList& out) const override;
 };

@@ -163,7 +163,7 @@ TEST_F(Fixture, ListBoxGeometryFixedAndVariableHeights) {
     l.ScrollTo(3);
     EXPECT_EQ(l.TopIndex, 3);
     EXPECT_EQ(l.ItemAtPos({10, 45}), 5);
-    EXPECT_EQ(l.ItemRect(4), (ui::Rect{0, 20, 200, 40}));
+    EXPECT_EQ(l.ItemRect(4), (ui::Rect{0, 20, 186, 40}));  // the scroll strip takes 14 pixels
     l.ScrollTo(100);  // the last page stays full
     EXPECT_EQ(l.TopIndex, 5);
     l.MouseWheel(120, {}, {});
@@ -177,7 +177,7 @@ TEST_F(Fixture, ListBoxGeometryFixedAndVariableHeights) {
     EXPECT_EQ(l.ItemAtPos({1, 10}), 1);
     EXPECT_EQ(l.ItemAtPos({1, 39}), 1);
     EXPECT_EQ(l.ItemAtPos({1, 40}), 2);
-    EXPECT_EQ(l.ItemRect(3), (ui::Rect{0, 50, 200, 80}));
+    EXPECT_EQ(l.ItemRect(3), (ui::Rect{0, 50, 186, 80}));
     EXPECT_EQ(l.ItemAtPos({1, 85}), 4);
     EXPECT_EQ(l.ItemAtPos({1, 99}), 5);
 }
@@ -205,9 +205,23 @@ TEST_F(Fixture, ListBoxOwnerDrawGetsEachShownItemWithItsRectangleAndState) {
     ASSERT_TRUE(app.backend().Snapshot(f, png));
     std::filesystem::remove(png);
     ASSERT_EQ(calls.size(), 3u);  // the fourth row is below the list's bottom
-    EXPECT_EQ(calls[0], std::make_tuple(0, ui::Rect{0, 0, 200, 20}, false));
-    EXPECT_EQ(calls[1], std::make_tuple(1, ui::Rect{0, 20, 200, 40}, true));
-    EXPECT_EQ(calls[2], std::make_tuple(2, ui::Rect{0, 40, 200, 60}, false));
+    EXPECT_EQ(calls[0], std::make_tuple(0, ui::Rect{0, 0, 186, 20}, false));
+    EXPECT_EQ(calls[1], std::make_tuple(1, ui::Rect{0, 20, 186, 40}, true));
+    EXPECT_EQ(calls[2], std::make_tuple(2, ui::Rect{0, 40, 186, 60}, false));
+
+    // A press on the scroll strip scrolls and is no click on a row.
+    int ups = 0;
+    l.onMouseUp = [&](ui::MouseButton, ui::Shift, int, int) { ++ups; };
+    l.Click({195, 45});  // the down arrow
+    EXPECT_EQ(l.TopIndex, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(l.ItemIndex, 1);
+    l.Click({195, 5});  // the up arrow
+    EXPECT_EQ(l.TopIndex, 0);
+    l.Click({5, 5});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ups, 1);
 
     // Multi-select toggles per item.
     l.MultiSelect = true;

@@ -276,7 +276,7 @@ gboolean OnRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
         pressed->MouseUp(ButtonOf(e->button), ShiftOf(e->state), {static_cast<int>(e->x) - o.x, static_cast<int>(e->y) - o.y});
     } else {
         t->MouseUp(ButtonOf(e->button), ShiftOf(e->state), lp);
-        if (e->button == 1 && t->onClick) t->onClick();
+        if (t->TakeClick() && e->button == 1 && t->onClick) t->onClick();
     }
     cp->be->AfterEvent();
     return TRUE;
