@@ -1,5 +1,7 @@
 #include "imprimir.h"
 
+#include <algorithm>
+
 #include "imagenes.h"
 
 namespace pantallas {
@@ -18,7 +20,7 @@ g::Hoja HojaDe(const ui::Printer& p) {
 
 namespace {
 
-void Dibujar(ui::Canvas& c, const g::Trazo& t, const ui::Bitmap& chica) {
+void Dibujar(ui::Canvas& c, const g::Trazo& t, const ui::Bitmap& chica, int dpi) {
     switch (t.tipo) {
     case g::Trazo::Tipo::Rectangulo:
         c.brush = {ui::colores::White, ui::BrushStyle::Clear};
@@ -30,7 +32,17 @@ void Dibujar(ui::Canvas& c, const g::Trazo& t, const ui::Bitmap& chica) {
         c.Line(t.x, t.y, t.x2, t.y2);
         break;
     case g::Trazo::Tipo::Imagen:
-        if (!chica.Empty()) c.StretchDraw({t.x, t.y, t.x2, t.y2}, chica);
+        if (chica.Empty()) break;
+        // A square of at most 0.45 inch, so that it stays clear of the title
+        // that starts half an inch into the frame.
+        const int lado = std::min({t.x2 - t.x, t.y2 - t.y, dpi * 45 / 100});
+        const ui::Rect caja{t.x, t.y + (t.y2 - t.y - lado) / 2, t.x + lado, t.y + (t.y2 - t.y - lado) / 2 + lado};
+        // The canvas's stretch paints past its rectangle on a printer page:
+        // the clip keeps the picture in its box.
+        c.Save();
+        c.SetClip(caja);
+        c.StretchDraw(caja, chica);
+        c.Restore();
         break;
     case g::Trazo::Tipo::Texto: {
         if (t.texto.empty()) break;
@@ -59,7 +71,7 @@ bool DibujarDocumento(ui::Printer& p, const g::Documento& d) {
         if (pagina > 1) p.NewPage();
         ui::Canvas& c = p.GetCanvas();
         for (const auto& t : d.trazos)
-            if (t.pagina == pagina) Dibujar(c, t, chica);
+            if (t.pagina == pagina) Dibujar(c, t, chica, p.XDPI());
     }
     return p.EndDoc();
 }
