@@ -216,6 +216,7 @@ void Label::Paint(Canvas& c) {
         c.FillRect(ClientRect());
     }
     c.font = font;
+    if (!Enabled) c.font.color = colores::Gray;
     c.TextRect(ClientRect(), Caption, alignment, layout, WordWrap);
 }
 

@@ -434,6 +434,12 @@ void GtkBackend::ShowForm(Form& f) {
     gtk_widget_show(fp.win);
     gtk_widget_show(gtk_bin_get_child(GTK_BIN(fp.win)));
     gtk_window_present(GTK_WINDOW(fp.win));
+    // A form that asks for text starts with the cursor in its first edit box.
+    for (auto& c : f.Components())
+        if (auto* e = dynamic_cast<Edit*>(c.get()); e && e->Showing() && e->Enabled && e->peer) {
+            gtk_widget_grab_focus(static_cast<Peer*>(e->peer)->w);
+            break;
+        }
 }
 
 void GtkBackend::FirstFrameDone(Form& f) {
