@@ -31,7 +31,7 @@ void Dibujar(ui::Canvas& c, const g::Trazo& t, const ui::Bitmap& chica, int dpi)
         c.pen = {ui::colores::Black, 3};
         c.Line(t.x, t.y, t.x2, t.y2);
         break;
-    case g::Trazo::Tipo::Imagen:
+    case g::Trazo::Tipo::Imagen: {
         if (chica.Empty()) break;
         // A square of at most 0.45 inch, so that it stays clear of the title
         // that starts half an inch into the frame.
@@ -44,6 +44,7 @@ void Dibujar(ui::Canvas& c, const g::Trazo& t, const ui::Bitmap& chica, int dpi)
         c.StretchDraw(caja, chica);
         c.Restore();
         break;
+    }
     case g::Trazo::Tipo::Texto: {
         if (t.texto.empty()) break;
         c.brush.style = ui::BrushStyle::Clear;
