@@ -115,10 +115,11 @@ TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
     RichSalidas.SetBounds(376, 78, 612, 512);
 
     ui::Button* detalle[] = {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN};
-    for (int i = 0; i < 7; ++i) detalle[i]->SetBounds(372 + 89 * i, 650, 85, 34);
+    // Two rows, so that every caption is read whole.
+    for (int i = 0; i < 7; ++i) detalle[i]->SetBounds(372 + 156 * (i % 4), 608 + 38 * (i / 4), 152, 34);
     BotMaster.SetBounds(8, 8, 244, 38);
-    BotIntUni.SetBounds(372, 690, 200, 30);
-    BotImprimir.SetBounds(580, 690, 150, 30);
+    BotIntUni.SetBounds(372, 690, 230, 30);
+    BotImprimir.SetBounds(610, 690, 150, 30);
     BotRetroceder.SetBounds(30, 60, 120, 30);
 
     PanelEstrellas.SetBounds(20, 130, g::kAnchoMapa, g::kAltoMapa);
@@ -170,7 +171,10 @@ TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
     };
     Panelinicio.onMouseMove = [this](ui::Shift, int, int) { PanelMapa.Hide(); };
 
-    Estrellas = &app.CreateForm<TForm7>();
+    // The star map is created before this screen at start-up; a test that
+    // builds this screen alone gets its own.
+    Estrellas = dynamic_cast<TForm7*>(app.FindForm("TForm7"));
+    if (!Estrellas) Estrellas = &app.CreateForm<TForm7>();
     Estrellas->Regiones = RegionConUniversidades.data();
     Estrellas->onRegion = [this](int region) {
         RegionActual = region;
