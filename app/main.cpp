@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
         bool guionCorrido = false;
         if (automatico) {
             auto correr = [&] {
+                if (guionCorrido) return;
                 guionCorrido = true;
                 std::cout.flush();
                 ui::Automation a(app, std::cout);
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
                 app.Terminate();
             };
             app.backend().OnFirstFrame(*primera, correr);
+            // A window the desktop never draws (minimised, off screen) must not
+            // keep the script waiting for ever.
+            if (!guionCorrido) app.backend().StartTimer(10000, correr);
         } else if (op.salirTrasPrimerCuadro) {
             app.backend().OnFirstFrame(*primera, [&] { app.Terminate(); });
         }

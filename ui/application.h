@@ -33,7 +33,9 @@ public:
     Backend& backend() { return *backend_; }
     bool Headless() const { return backend_->Headless(); }
 
-    // Forms created here are owned by the application and destroyed in reverse order.
+    // Forms created here are owned by the application and destroyed in reverse
+    // order. The first one becomes the main form (closing it ends the
+    // application), except the splash "TBienvenida".
     template <class F, class... A>
     F& CreateForm(A&&... args) {
         auto p = std::make_unique<F>(*this, std::forward<A>(args)...);

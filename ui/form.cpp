@@ -122,8 +122,12 @@ void Form::BringToFront() {
 
 Bitmap& Form::Layer() {
     if (layer_.Width() != Width || layer_.Height() != Height) {
+        // Resized (or never made): a transparent layer keeping what was drawn.
         Bitmap n(Width, Height, Color::None());
-        if (!layer_.Empty()) n.GetCanvas().CopyRect(layer_.Empty() ? Rect{} : Rect::Bounds(0, 0, layer_.Width(), layer_.Height()), layer_, Rect::Bounds(0, 0, layer_.Width(), layer_.Height()));
+        if (!layer_.Empty()) {
+            const Rect all = Rect::Bounds(0, 0, layer_.Width(), layer_.Height());
+            n.GetCanvas().CopyRect(all, layer_, all);
+        }
         layer_ = n;
     }
     return layer_;
