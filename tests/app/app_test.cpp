@@ -32,30 +32,14 @@ public:
     std::string operator/(const std::string& n) const { return dir_ + "/" + n; }
     const std::string& dir() const { return dir_; }
     void Escribir(const std::string& n, const std::string& s) const { std::ofstream(*this / n, std::ios::binary) << s; }
-    // Everything start-up and the main screen read: texts, shared pictures,
-    // the map grids and the main screen's own pictures.
-    void Completa() const {
-        std::string textos;
-        for (int i = 1; i <= 749; ++i) textos += "t" + std::to_string(i) + "\n";
-        Escribir("textos", textos);
-        struct P { const char* n; int w, h; ui::Color c; };
-        const P pics[] = {
-            {"chica.bmp", 60, 120, ui::Color(40, 120, 200)}, {"parte", 174, 305, ui::Color(230, 220, 200)},
-            {"heli.bmp", 40, 20, ui::Color(9, 9, 9)},         {"mapa", 281, 196, ui::Color(9, 9, 9)},
-            {"mapac", 281, 220, ui::Color(9, 9, 9)},          {"mapam", 281, 220, ui::Color(9, 9, 9)},
-            {"suelo", 32, 32, ui::Color(9, 9, 9)},            {"marcode", 32, 32, ui::Color(9, 9, 9)},
-            {"marcoiz", 32, 32, ui::Color(9, 9, 9)},          {"marcoar", 32, 32, ui::Color(9, 9, 9)},
-            {"imagen", 100, 270, ui::Color(200, 100, 50)},    {"rotulon.bmp", 130, 86, ui::Color(20, 160, 40)},
-            {"ImageListGuia.png", 448, 168, ui::Color(255, 0, 0)}, {"ImageListPuerta.png", 280, 168, ui::Color(0, 0, 255)},
-            {"Bocadillo1.png", 300, 148, ui::Color(255, 255, 255)},
-        };
-        for (const P& p : pics) ASSERT_TRUE(ui::Bitmap(p.w, p.h, p.c).SaveToPng(*this / p.n));
-        Escribir("puntos3", std::string(281u * 636u * 4u, '\0'));
-    }
-
 private:
     std::string dir_;
 };
+
+// The data set the build put beside the program: start-up creates every
+// screen written so far, and each reads its own files, so only the shipped
+// data will do.
+bool DatosListos() { return fs::exists(std::string(TASMIRA_DATA) + "/textos"); }
 
 struct Salida {
     int codigo = -1;
@@ -109,8 +93,8 @@ TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
 }
 
 TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Completa();
     c.Escribir("guion", "expect TBienvenida.Label1.caption = \"Tasmira 2013/14\"\n"
                         "expect TBienvenida.visible = false\n"
                         "expect TBienvenida.Label1.font.height = 43\n"
@@ -119,7 +103,7 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
                         "expect TBienvenida.width = 354\n"
                         "dump TBienvenida.ProgressBar1\n"
                         "snapshot TBienvenida splash.png\n");
-    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir(), "--automate", "guion"}, c);
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
     // The bar moved past its design value of 5, to the last screen that exists.
     const auto at = s.out.find("position = \"");
@@ -131,10 +115,10 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
 }
 
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Completa();
     c.Escribir("guion", "wait 10\nclick TFormX.Boton\n");
-    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir(), "--automate", "guion"}, c);
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_NE(s.out.find("guion:2: click TFormX.Boton"), std::string::npos) << s.out;
     EXPECT_NE(s.out.find("unknown form 'TFormX'"), std::string::npos) << s.out;
@@ -155,10 +139,10 @@ TEST(Program, BadOptionsAreRefused) {
 
 TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Completa();
     c.Escribir("guion", "expect TBienvenida.visible = false\nexpect Tform0.visible = true\nsnapshot Tform0 hub.png\n");
-    const Salida s = Ejecutar({"--data-dir", c.dir(), "--splash-snapshot", "splash.png", "--automate", "guion"}, c);
+    const Salida s = Ejecutar({"--splash-snapshot", "splash.png", "--automate", "guion"}, c);
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
     const ui::Bitmap b = ui::Bitmap::LoadFromFile(c / "splash.png");
     ASSERT_EQ(b.Width(), 354);
@@ -175,15 +159,22 @@ TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
     EXPECT_GT(colores.size(), 5u);
     EXPECT_GT(granate, 200);
     EXPECT_GT(barra, 100);
-    EXPECT_EQ(b.Pixel(30, 50), ui::Color(40, 120, 200));  // chica.bmp
+    // The guide girl is in the picture's place: not all one colour.
+    std::set<std::uint32_t> chica;
+    for (int y = 8; y < 146; y += 3)
+        for (int x = 8; x < 108; x += 3) {
+            const ui::Color p = b.Pixel(x, y);
+            chica.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+        }
+    EXPECT_GT(chica.size(), 3u);
     EXPECT_EQ(ui::Bitmap::LoadFromFile(c / "hub.png").Width(), 1024);
 }
 
 TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Completa();
-    EXPECT_EQ(Ejecutar({"--data-dir", c.dir(), "--exit-after-first-frame"}, c).codigo, 0);
+    EXPECT_EQ(Ejecutar({"--exit-after-first-frame"}, c).codigo, 0);
 }
 
 }  // namespace

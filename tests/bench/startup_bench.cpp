@@ -10,11 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include "ui/ui.h"
 
 namespace {
 
@@ -55,20 +52,6 @@ Medida Mediana(const std::vector<std::string>& args, int n) {
     return m;
 }
 
-// A minimal program folder when the data set has not been built.
-std::string Fixture() {
-    const auto dir = std::filesystem::temp_directory_path() / "tasmira-bench";
-    std::filesystem::create_directories(dir);
-    std::ofstream t(dir / "textos");
-    for (int i = 1; i <= 749; ++i) t << "t" << i << "\n";
-    const char* pics[] = {"chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marcode",
-                          "marcoiz", "marcoar", "imagen", "rotulon.bmp", "ImageListGuia.png",
-                          "ImageListPuerta.png", "Bocadillo1.png"};
-    for (const char* p : pics) ui::Bitmap(448, 305, ui::Color(200, 180, 150)).SaveToPng((dir / p).string());
-    std::ofstream(dir / "puntos3", std::ios::binary) << std::string(281u * 636u * 4u, '\0');
-    return dir.string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,12 +60,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::string datos = DATA_DIR;
-    const bool propios = std::filesystem::exists(datos + "/textos");
-    if (!propios) datos = Fixture();
+    const std::string datos = DATA_DIR;
+    if (!std::filesystem::exists(datos + "/textos")) {
+        std::printf("startup_bench: the data set is not built (%s), skipped\n", datos.c_str());
+        return 0;
+    }
     const Medida bare = Mediana({BARE_EXE}, n);
     const Medida prog = Mediana({TASMIRA_EXE, "--data-dir", datos, "--exit-after-first-frame"}, n);
-    std::printf("data: %s (%s)\n", datos.c_str(), propios ? "the shipped data set" : "a fixture");
+    std::printf("data: %s\n", datos.c_str());
     std::printf("bare GTK window: %8.1f ms  %7ld kB peak\n", bare.ms, bare.kb);
     std::printf("tasmira:         %8.1f ms  %7ld kB peak (exit %d)\n", prog.ms, prog.kb, prog.codigo);
     std::printf("ratio: time %.2f  memory %.2f  (goal: at most 1.50 each)\n", prog.ms / bare.ms,
