@@ -410,7 +410,11 @@ void GtkBackend::Build(Form& f, FormPeer& fp) {
     const bool sizeable = f.borderStyle == BorderStyle::Sizeable;
     gtk_window_set_resizable(GTK_WINDOW(win), sizeable);
     if (f.borderStyle == BorderStyle::None) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
-    if (f.borderStyle == BorderStyle::Dialog || !f.Minimize) gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
+    if (f.borderStyle == BorderStyle::ToolWindow) gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_UTILITY);
+    else if (f.borderStyle == BorderStyle::Dialog || !f.Minimize) gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
+    // A form shown over another stays over it.
+    if (GtkWindow* over = ActiveWindow(); over && f.borderStyle == BorderStyle::ToolWindow)
+        gtk_window_set_transient_for(GTK_WINDOW(win), over);
     fp.root = MakeContainer(f, f);
     if (f.Scrollable) {
         GtkWidget* sw = gtk_scrolled_window_new(nullptr, nullptr);
