@@ -270,6 +270,9 @@ void Canvas::Draw(int x, int y, const Bitmap& b) {
 void Canvas::StretchDraw(const Rect& r, const Bitmap& b) {
     if (b.Empty() || r.width() == 0 || r.height() == 0) return;
     cairo_save(cr_);
+    // Padding keeps the scaled edges crisp; the clip keeps the padding inside r.
+    cairo_rectangle(cr_, r.left, r.top, r.width(), r.height());
+    cairo_clip(cr_);
     cairo_translate(cr_, r.left, r.top);
     cairo_scale(cr_, static_cast<double>(r.width()) / b.Width(), static_cast<double>(r.height()) / b.Height());
     cairo_set_source_surface(cr_, b.surface(), 0, 0);

@@ -72,7 +72,10 @@ public:
     void PuertaClick(int puerta);
     void LabelDejarClick();
     void lomceClick();
-    void LabelConfigClick() { PanelConfig.Show(); }
+    void LabelConfigClick() {
+        PanelConfig.Show();
+        PanelConfig.BringToFront();  // over the exit button
+    }
     void ButtonRetroConfClick() { PanelConfig.Hide(); }
     void ButtonGrabarClick();
     void BotRetroceClick() { Close(); }

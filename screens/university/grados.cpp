@@ -112,14 +112,16 @@ TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
     LabelMaster.SetBounds(376, 78, 612, 20);
     LabelMaster2.SetBounds(376, 100, 612, 20);
     LabelG4.SetBounds(376, 700, 300, 20);
+    LabelG4.Hide();  // belongs to the degree-structure diagram, not built yet
     RichSalidas.SetBounds(376, 78, 612, 512);
 
     ui::Button* detalle[] = {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN};
     // Two rows, so that every caption is read whole.
-    for (int i = 0; i < 7; ++i) detalle[i]->SetBounds(372 + 156 * (i % 4), 608 + 38 * (i / 4), 152, 34);
+    for (int i = 0; i < 7; ++i) detalle[i]->SetBounds(372 + 156 * (i % 4), 648 + 38 * (i / 4), 152, 34);
     BotMaster.SetBounds(8, 8, 244, 38);
-    BotIntUni.SetBounds(372, 690, 230, 30);
-    BotImprimir.SetBounds(610, 690, 150, 30);
+    // A university's view has no degree buttons: its own two take their row.
+    BotIntUni.SetBounds(372, 648, 230, 34);
+    BotImprimir.SetBounds(610, 648, 150, 34);
     BotRetroceder.SetBounds(30, 60, 120, 30);
 
     PanelEstrellas.SetBounds(20, 130, g::kAnchoMapa, g::kAltoMapa);
@@ -130,6 +132,7 @@ TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
     ListComunidad.ItemHeight = 20;
     PanelMapa.SetBounds(0, 0, 115, 17);
     PanelMapa.color = ui::colores::White;
+    PanelMapa.BevelOuter = ui::Bevel::None;
 
     // Wiring, once.
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
@@ -627,6 +630,7 @@ void TForm1::BotUniClick() {
     }
     PanelSelTit.Caption = g::NombreGrado(CarreraActual);
     RichSalidas.Hide();
+    PanelSel.Show();
     if (CarreraActual == 0) {
         ListSel.Clear();
         GridNotas.Hide();
@@ -1028,6 +1032,13 @@ void TForm1::BotSalClick() {
     ModoDobles = false;
     PanelSelTit.Caption = g::NombreGrado(CarreraActual);
     RichSalidas.Show();
+    // The text page takes the list panel's place, under the title panel.
+    PanelSel.Hide();
+    if (PanelSelTit.Visible) {
+        const int arriba = PanelSelTit.Top + PanelSelTit.Height + 4;
+        RichSalidas.SetBounds(PanelSel.Left, arriba, PanelSel.Width,
+                              std::max(100, PanelSel.Top + PanelSel.Height - arriba));
+    }
     std::error_code ec;
     std::string ruta = g::CarpetaIdioma + "grados.txt";
     if (!std::filesystem::exists(ruta, ec)) ruta = g::DirPrograma + "grados.txt";
@@ -1152,6 +1163,7 @@ void TForm1::BotReqClick() {
         return;
     }
     RichSalidas.Hide();
+    PanelSel.Show();
     ListSel.Clear();
     for (const auto& s : l) ListSel.Add(std::string(g::CortarUtf8(s, 4 * kAnchoTrabajo)));
     ListSel.Show();

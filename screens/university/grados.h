@@ -17,13 +17,15 @@ class TForm1 : public ui::Form {
 public:
     explicit TForm1(ui::Application& app);
 
-    // Skin.
+    // Skin. Panelinicio covers the whole form at (0, 0): the pictures, labels
+    // and views that lie on the background are its children, so that they
+    // stack under the panels as the form is designed.
     ui::Panel& Panelinicio = add<ui::Panel>("Panelinicio");
     ui::Image& degradeini = addIn<ui::Image>(Panelinicio, "degradeini");
-    ui::Image& TilArr = add<ui::Image>("TilArr");
-    ui::Image& TilIzq = add<ui::Image>("TilIzq");
-    ui::Image& TilDer = add<ui::Image>("TilDer");
-    ui::ShadowLabel& labelCentro = add<ui::ShadowLabel>("labelCentro");
+    ui::Image& TilArr = addIn<ui::Image>(Panelinicio, "TilArr");
+    ui::Image& TilIzq = addIn<ui::Image>(Panelinicio, "TilIzq");
+    ui::Image& TilDer = addIn<ui::Image>(Panelinicio, "TilDer");
+    ui::ShadowLabel& labelCentro = addIn<ui::ShadowLabel>(Panelinicio, "labelCentro");
 
     // Menu and its sub-menus.
     ui::Panel& PanelMenu = add<ui::Panel>("PanelMenu");
@@ -61,10 +63,10 @@ public:
     ui::ListBox& listSel2 = addIn<ui::ListBox>(PanelSel, "listSel2");
     ui::StringGrid& GridNotas = addIn<ui::StringGrid>(PanelSel, "GridNotas");
     ui::Panel& PanelCarSel = add<ui::Panel>("PanelCarSel");
-    ui::Label& LabelMaster = add<ui::Label>("LabelMaster");
-    ui::Label& LabelMaster2 = add<ui::Label>("LabelMaster2");
-    ui::Label& LabelG4 = add<ui::Label>("LabelG4");
-    ui::RichView& RichSalidas = add<ui::RichView>("RichSalidas");
+    ui::Label& LabelMaster = addIn<ui::Label>(Panelinicio, "LabelMaster");
+    ui::Label& LabelMaster2 = addIn<ui::Label>(Panelinicio, "LabelMaster2");
+    ui::Label& LabelG4 = addIn<ui::Label>(Panelinicio, "LabelG4");
+    ui::RichView& RichSalidas = addIn<ui::RichView>(Panelinicio, "RichSalidas");
     ui::Button& BotUni = add<ui::Button>("BotUni");
     ui::Button& BotReq = add<ui::Button>("BotReq");
     ui::Button& BotSal = add<ui::Button>("BotSal");
@@ -79,8 +81,8 @@ public:
     // Map of regions and the region's list.
     ui::Panel& PanelEstrellas = add<ui::Panel>("PanelEstrellas");
     ui::Image& mapa = addIn<ui::Image>(PanelEstrellas, "mapa");
-    ui::ListBox& ListComunidad = add<ui::ListBox>("ListComunidad");
-    ui::Label& PanelMapa = add<ui::Label>("PanelMapa");
+    ui::ListBox& ListComunidad = addIn<ui::ListBox>(Panelinicio, "ListComunidad");
+    ui::Panel& PanelMapa = add<ui::Panel>("PanelMapa");  // above the map panel
 
     // Pictures other screens share: bullets 1 to 3 and the branch pictures.
     ui::ImageList& ImageList1 = add<ui::ImageList>("ImageList1", 16, 16);
