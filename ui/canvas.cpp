@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <functional>
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -97,6 +99,21 @@ void Canvas::Rectangle(const Rect& r) {
     cairo_stroke(cr_);
 }
 
+// Fills a path with the brush, then outlines it with the pen.
+void Canvas::FillAndStroke(const std::function<void()>& path) {
+    if (brush.style != BrushStyle::Clear && !brush.color.none) {
+        path();
+        Source(cr_, brush.color);
+        cairo_fill(cr_);
+    }
+    if (pen.width > 0 && !pen.color.none) {
+        path();
+        Source(cr_, pen.color);
+        cairo_set_line_width(cr_, pen.width);
+        cairo_stroke(cr_);
+    }
+}
+
 void Canvas::RoundRect(const Rect& r, int rx, int ry) {
     const double pw = pen.width > 0 ? pen.width : 0;
     const double x = r.left + pw / 2, y = r.top + pw / 2, w = r.width() - pw, h = r.height() - pw;
@@ -136,17 +153,7 @@ void Canvas::RoundRect(const Rect& r, int rx, int ry) {
         }
         cairo_restore(cr_);
     };
-    if (brush.style != BrushStyle::Clear && !brush.color.none) {
-        path();
-        Source(cr_, brush.color);
-        cairo_fill(cr_);
-    }
-    if (pen.width > 0 && !pen.color.none) {
-        path();
-        Source(cr_, pen.color);
-        cairo_set_line_width(cr_, pen.width);
-        cairo_stroke(cr_);
-    }
+    FillAndStroke(path);
 }
 
 void Canvas::Ellipse(const Rect& r) {
@@ -161,17 +168,7 @@ void Canvas::Ellipse(const Rect& r) {
         cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr_);
     };
-    if (brush.style != BrushStyle::Clear && !brush.color.none) {
-        path();
-        Source(cr_, brush.color);
-        cairo_fill(cr_);
-    }
-    if (pen.width > 0 && !pen.color.none) {
-        path();
-        Source(cr_, pen.color);
-        cairo_set_line_width(cr_, pen.width);
-        cairo_stroke(cr_);
-    }
+    FillAndStroke(path);
 }
 
 void Canvas::MoveTo(int x, int y) { pos_ = {x, y}; }

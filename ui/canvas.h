@@ -2,6 +2,7 @@
 // a thin wrapper over a cairo context, text through Pango.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bitmap.h"
@@ -70,6 +71,7 @@ public:
     Point PenPos() const { return pos_; }
 
 private:
+    void FillAndStroke(const std::function<void()>& path);
     cairo_t* cr_;
     int ppi_;
     Point pos_;

@@ -560,6 +560,12 @@ void TForm1::MostrarDetalle(bool si) {
 void TForm1::listgradosClick() {
     const int r = listgrados.ItemIndex + 1;
     if (r < 1 || r >= static_cast<int>(FilaCarrera.size())) return;
+    ElegirFila(r, true);
+}
+
+// Row r of the list or tree: a heading empties the detail, a degree shows
+// where it is taught. Only the list clears the double-degrees flag.
+void TForm1::ElegirFila(int r, bool desdeLista) {
     if (FilaCarrera[static_cast<std::size_t>(r)] == 0) {
         ListSel.Clear();
         RichSalidas.Clear();
@@ -571,7 +577,7 @@ void TForm1::listgradosClick() {
         return;
     }
     CarreraActual = FilaCarrera[static_cast<std::size_t>(r)];
-    ModoDobles = false;
+    if (desdeLista) ModoDobles = false;
     MostrarDetalle(true);
     PanelSelTit.Caption = g::NombreGrado(CarreraActual);
     BotUniClick();
@@ -584,20 +590,7 @@ void TForm1::TreeClick() {
     Listramas.Hide();
     const int r = tree.Selected + 1;  // nodes are numbered in creation order
     if (r >= static_cast<int>(FilaCarrera.size())) return;
-    if (FilaCarrera[static_cast<std::size_t>(r)] == 0) {
-        ListSel.Clear();
-        RichSalidas.Clear();
-        GridNotas.SetRowCount(1);
-        GridNotas.Cell(0, 0).clear();
-        GridNotas.Cell(1, 0).clear();
-        OcultarEstrellas();
-        PanelSelTit.Caption.clear();
-        return;
-    }
-    CarreraActual = FilaCarrera[static_cast<std::size_t>(r)];
-    MostrarDetalle(true);
-    PanelSelTit.Caption = g::NombreGrado(CarreraActual);
-    BotUniClick();
+    ElegirFila(r, false);
 }
 
 void TForm1::ButtonRetroNClick() {

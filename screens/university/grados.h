@@ -104,6 +104,7 @@ public:
     void ListramasClick();
     void ListramasDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     void listgradosClick();
+    void ElegirFila(int r, bool desdeLista);
     void listgradosDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     void TreeClick();
     void treePaintText(ui::Canvas& c, int nodo);
