@@ -22,4 +22,4 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure --no-label-summary -j"$(nproc)" "$@"

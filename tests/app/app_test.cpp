@@ -170,6 +170,61 @@ TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
     EXPECT_EQ(ui::Bitmap::LoadFromFile(c / "hub.png").Width(), 1024);
 }
 
+// Distinct colours in a rectangle of a picture: a drawn thing has many.
+std::size_t Colores(const ui::Bitmap& b, int x0, int y0, int x1, int y1) {
+    std::set<std::uint32_t> c;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            const ui::Color p = b.Pixel(x, y);
+            c.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+        }
+    return c.size();
+}
+
+TEST(ProgramOnX, HubGuideDoorAndQuestionBox) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.Escribir("guion", R"(wait 5600
+expect Tform0.piloto.enabled = false
+snapshot Tform0 llegada.png
+click Tform0.LabelIti
+wait 500
+snapshot Tform0 puerta.png
+wait 2000
+expect Tform0.visible = true
+answer no
+key Escape
+snapshot TForm4 pregunta.png
+click Tform0.LabelCarreras
+wait 2400
+expect TForm1.visible = true
+click TForm1.menunuevo1
+click TForm1.Listramas row 2
+click TForm1.listgrados row 1
+snapshot TForm1 grados.png
+)");
+    const Salida s = Ejecutar({"--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    const ui::Bitmap llegada = ui::Bitmap::LoadFromFile(c / "llegada.png");
+    const ui::Bitmap puerta = ui::Bitmap::LoadFromFile(c / "puerta.png");
+    ASSERT_EQ(llegada.Width(), 1024);
+    ASSERT_EQ(puerta.Width(), 1024);
+    // The guide stands at x = 150 and her bubble beside her.
+    EXPECT_GT(Colores(llegada, 150, 240, 206, 400), 8u);
+    // Mid-animation the fourth door is rising where the room had none moving.
+    int cambiados = 0;
+    for (int y = 100; y < 330; y += 2)
+        for (int x = 578; x < 634; x += 2) cambiados += !(llegada.Pixel(x, y) == puerta.Pixel(x, y));
+    EXPECT_GT(cambiados, 200);
+    const ui::Bitmap pregunta = ui::Bitmap::LoadFromFile(c / "pregunta.png");
+    EXPECT_EQ(pregunta.Width(), 382);
+    EXPECT_GT(Colores(pregunta, 0, 0, 382, 144), 4u);
+    const ui::Bitmap grados = ui::Bitmap::LoadFromFile(c / "grados.png");
+    ASSERT_EQ(grados.Width(), 1024);
+    EXPECT_GT(Colores(grados, 372, 124, 992, 600), 8u);  // the universities' grid
+}
+
 TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
