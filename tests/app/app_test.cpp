@@ -47,13 +47,14 @@ struct Salida {
 };
 
 // Runs the program with arguments (no shell: each argument as it is).
-Salida Ejecutar(const std::vector<std::string>& args, const Carpeta& c) {
+Salida Ejecutar(const std::vector<std::string>& args, const Carpeta& c,
+                const std::string& programa = TASMIRA_EXE) {
     Salida s;
     const std::string fo = c / "stdout.txt", fe = c / "stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        std::string exe = TASMIRA_EXE;
+        std::string exe = programa;
         argv.push_back(exe.data());
         std::vector<std::string> copia = args;
         for (auto& a : copia) argv.push_back(a.data());
@@ -129,6 +130,15 @@ TEST(Program, MissingTextTableEndsInOrderWithTheMessage) {
     const Salida s = Ejecutar({"--headless", "--data-dir", c.dir()}, c);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_NE(s.err.find("Faltan ficheros (textos). Vuelva a instalar el programa"), std::string::npos) << s.err;
+}
+
+TEST(Program, ALinkToTheProgramStillFindsItsData) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    fs::create_symlink(TASMIRA_EXE, c / "tasmira");
+    c.Escribir("guion", "expect Tform0.visible = true\n");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c, c / "tasmira");
+    EXPECT_EQ(s.codigo, 0) << s.out << s.err;
 }
 
 TEST(Program, BadOptionsAreRefused) {
