@@ -205,6 +205,9 @@ TEST(Pictures, PictureListsHoldTheFramesTheScreensIndex) {
       {"ImageListVinetas.png", 16, 16, 4}, {"Bocadillo1.png", 300, 148, 1},
       {"BotonesLomce.png", 32, 32, 40},    {"ImageListFlechas.png", 32, 32, 4},
       {"muro.png", 120, 20, 1},
+      {"BotonesItinerarios.png", 24, 24, 50}, {"ImageListPdf.png", 32, 32, 2},
+      {"ImageListEstad.png", 32, 32, 4},       {"BitImplanta.png", 32, 32, 1},
+      {"BitRetro.png", 32, 32, 1},
   };
   for (const auto& c : cases) {
     auto [w, h] = pngSize(c.file);

@@ -433,6 +433,97 @@ def muro():
     save("muro.svg", svg(120, 20, b))
 
 
+# ------------------------------------------- itinerary chart node buttons
+
+GLYPHS["printer2"] = (f'<rect x="9" y="5" width="14" height="8" {W2}/>'
+                      f'<rect x="4" y="12" width="24" height="10" rx="2" {W2}/>'
+                      f'<rect x="9" y="18" width="14" height="9" fill="#ffffff" stroke="{INK}" stroke-width="1.2"/>'
+                      f'<path d="M11.5 21.5 H20.5 M11.5 24.5 H18" stroke="{INK}" stroke-width="1.2"/>')
+
+# What a node does, by node number (2 to 51): "i" opens an information
+# text, "m" a subject list, "p" prints a plan of the route.
+_NODE_KIND = {}
+for _k in (3, 7, 8, 13, 14, 45, 47, 51, 20, 38, 46, 48, 4, 9, 10, 15, 16, 21, 22,
+           19, 23, 24, 26, 39, 40, 42, 44, 49, 50):
+    _NODE_KIND[_k] = "i"
+for _k in (25, 27, 28, 33, 34, 35, 29, 36, 30, 31, 32, 37, 41, 43):
+    _NODE_KIND[_k] = "m"
+for _k in (2, 5, 6, 11, 12, 17, 18):
+    _NODE_KIND[_k] = "p"
+NODE_STYLE = {"i": ("info", "#4f93b8"), "m": ("book", "#5aa86a"), "p": ("printer2", "#e08a4f")}
+NODE = 24  # frame size: the closest nodes on the chart are 30 pixels apart
+
+
+def nodes_strip():
+    # frame k - 2 is node k, the order of the chart's picture buttons
+    s = NODE / 32
+    body = ""
+    for i, k in enumerate(range(2, 52)):
+        g, c = NODE_STYLE[_NODE_KIND[k]]
+        body += f'<g transform="translate({NODE * i} 0) scale({s})">{badge(c, GLYPHS[g])}</g>'
+    save("BotonesItinerarios.svg", svg(NODE * 50, NODE, body))
+
+
+# ---------------------------------------------- weightings list (PDF files)
+
+def pdf_doc(colour, extra=""):
+    """A sheet with a folded corner and a coloured PDF band."""
+    return (f'<path d="M7 3 H20 L26 9 V29 H7 Z" fill="#ffffff" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"/>'
+            f'<path d="M20 3 V9 H26" fill="#e6e6ee" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'
+            f'<path d="M10 13 H21 M10 16.5 H23" stroke="#b8b8c8" stroke-width="1.4"/>'
+            f'<rect x="4" y="19" width="19" height="8" rx="2" fill="{colour}" stroke="{INK}" stroke-width="1"/>'
+            f'<text x="13.5" y="25.6" font-family="DejaVu Sans, sans-serif" font-size="6.6" font-weight="bold" '
+            f'fill="#ffffff" text-anchor="middle">PDF</text>{extra}')
+
+
+def pdf_strip():
+    # 0 a PDF document (a row of the list), 1 the same, chosen to open:
+    # an arrow leaves the sheet toward the viewer
+    opened = (f'<circle cx="25" cy="7" r="6" fill="#5aa86a" stroke="{INK}" stroke-width="1"/>'
+              f'<path d="M22.5 9.5 L27.5 4.5 M23.5 4.5 H27.5 V8.5" fill="none" stroke="#ffffff" '
+              f'stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>')
+    body = (f'<g>{pdf_doc("#d9605a")}</g>'
+            f'<g transform="translate(32 0)">{pdf_doc("#d9605a", opened)}</g>')
+    save("ImageListPdf.svg", svg(64, 32, body))
+
+
+# ---------------------------------------------------- statistics buttons
+
+GLYPHS["places"] = (f'<rect x="5" y="17" width="5" height="9" {W2}/><rect x="13.5" y="19" width="5" height="7" {W2}/>'
+                    f'<rect x="22" y="14" width="5" height="12" {W2}/>'
+                    f'<path d="M16 4 Q21 4 21 9 Q21 12 16 16 Q11 12 11 9 Q11 4 16 4 Z" fill="#ffd36b" stroke="{INK}" stroke-width="1"/>'
+                    f'<circle cx="16" cy="9" r="1.8" fill="{INK}"/>')
+GLYPHS["pie"] = (f'<circle cx="16" cy="16" r="10.5" {W2}/>'
+                 f'<path d="M16 16 V5.5 A10.5 10.5 0 0 1 26 19.2 Z" fill="#ffd36b" stroke="{INK}" stroke-width="1"/>'
+                 f'<text x="12" y="24" font-family="DejaVu Sans, sans-serif" font-size="10" font-weight="bold" '
+                 f'fill="#8c79b5" text-anchor="middle">%</text>')
+GLYPHS["versus"] = (f'<rect x="8" y="8" width="14" height="6.5" fill="#2e9b3e" stroke="#ffffff" stroke-width="1.2"/>'
+                    f'<rect x="8" y="17.5" width="18" height="6.5" fill="#e0453a" stroke="#ffffff" stroke-width="1.2"/>'
+                    f'<path d="M7 6 V26" {WS}/>')
+
+
+def estad_strip():
+    # 0 places per title, 1 families in %, 2 studies against jobs, 3 back
+    items = [("places", "#4f93b8"), ("pie", "#8c79b5"), ("versus", "#7d8fa8"), ("back", "#8a8a9a")]
+    body = "".join(f'<g transform="translate({32 * i} 0)">{badge(c, GLYPHS[g])}</g>'
+                   for i, (g, c) in enumerate(items))
+    save("ImageListEstad.svg", svg(32 * len(items), 32, body))
+
+
+# --------------------------------- education-law screen: calendar and back
+
+GLYPHS["calendar"] = (f'<rect x="5" y="7" width="22" height="20" rx="2.5" {W2}/>'
+                      f'<rect x="5" y="7" width="22" height="6" rx="2" fill="#e0453a"/>'
+                      f'<path d="M10 5 V10 M22 5 V10" {WS}/>'
+                      + "".join(f'<rect x="{8 + 4.5 * c}" y="{15 + 4 * r}" width="3" height="2.6" fill="#8a8a9a"/>'
+                                for r in range(3) for c in range(4)))
+
+
+def lomce_buttons():
+    save("BitImplanta.svg", svg(32, 32, badge("#e0a040", GLYPHS["calendar"])))
+    save("BitRetro.svg", svg(32, 32, badge("#8a8a9a", GLYPHS["back"])))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     guide_strip()
@@ -453,6 +544,10 @@ def main():
     lomce_strip()
     arrows_strip()
     muro()
+    nodes_strip()
+    pdf_strip()
+    estad_strip()
+    lomce_buttons()
 
 
 if __name__ == "__main__":

@@ -40,4 +40,9 @@ png ImageListVinetas ImageListVinetas.png
 png BotonesLomce BotonesLomce.png
 png ImageListFlechas ImageListFlechas.png
 png muro muro.png
+png BotonesItinerarios BotonesItinerarios.png
+png ImageListPdf ImageListPdf.png
+png ImageListEstad ImageListEstad.png
+png BitImplanta BitImplanta.png
+png BitRetro BitRetro.png
 echo "pictures written to $out"
