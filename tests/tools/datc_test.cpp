@@ -111,6 +111,37 @@ public:
         }
         std::ofstream(src(f), std::ios::app) << fila << "\n";
     }
+    std::vector<std::string> lineas(const std::string& f) const {
+        std::ifstream in(src(f));
+        std::vector<std::string> v;
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    }
+    void escribir(const std::string& f, const std::vector<std::string>& v) const {
+        std::ofstream out(src(f), std::ios::trunc);
+        for (const auto& l : v) out << l << "\n";
+    }
+    // Line n (1-based) of a line file replaced.
+    void cambiar(const std::string& f, std::size_t n, const std::string& texto) const {
+        auto v = lineas(f);
+        v.at(n - 1) = texto;
+        escribir(f, v);
+    }
+    // Every line that starts with `prefijo` removed.
+    void quitar(const std::string& f, const std::string& prefijo) const {
+        auto v = lineas(f);
+        v.erase(std::remove_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(prefijo, 0) == 0; }), v.end());
+        escribir(f, v);
+    }
+    void anadir(const std::string& f, const std::string& linea) const { std::ofstream(src(f), std::ios::app) << linea << "\n"; }
+    // The first line of `f` that starts with `prefijo`, 1-based.
+    std::size_t buscar(const std::string& f, const std::string& prefijo) const {
+        auto v = lineas(f);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i].rfind(prefijo, 0) == 0) return i + 1;
+        ADD_FAILURE() << prefijo << " not in " << f;
+        return 1;
+    }
     datc::Compilador compilar(bool& ok) {
         datc::Compilador c(dir / "src");
         ok = c.compilar();
@@ -187,6 +218,51 @@ const std::vector<Caso>& Casos() {
              std::ofstream(f.src("euskera/grados.tsv")) << "codigo\tnombre\n994\tGradu ezezaguna\n";
          }, "G-3", "euskera/grados.tsv"},
         {"zona de Madrid con cuatro filas", [](Fixture& f) { for (int i = 0; i < 4; ++i) f.agregar("zonas_madrid.tsv", {{"clave", "z8"}, {"zona", "1"}, {"nombre", "x"}}); }, "CZ-1", "zonas_madrid.tsv"},
+        // Code columns of the plain line files.
+        {"materias sin el curso 5, tipo 2", [](Fixture& f) { f.quitar("materias.txt", "52"); }, "MA-2", "materias.txt"},
+        {"informa sin el tema 37", [](Fixture& f) { f.quitar("informa.txt", "37"); }, "IN-2", "informa.txt"},
+        {"fps con una rama fuera de su columna", [](Fixture& f) { f.cambiar("fps.txt", 1, "2     Titulo"); }, "FS-1", "fps.txt"},
+        {"cuesgm con un titulo que no es cifra, T ni Z", [](Fixture& f) { f.anadir("cuesgm.txt", "1X12Texto"); }, "CG-2", "cuesgm.txt"},
+        {"cuesgm con una clave que no es cifra", [](Fixture& f) { f.anadir("cuesgm.txt", "11A2Texto"); }, "CG-3", "cuesgm.txt"},
+        {"cuesgm con una familia inexistente", [](Fixture& f) { f.anadir("cuesgm.txt", "U112Texto"); }, "CG-4", "cuesgm.txt"},
+        {"cuesgm con un titulo 9 de una familia corta", [](Fixture& f) { f.anadir("cuesgm.txt", "1912Texto"); }, "CG-4", "cuesgm.txt"},
+        {"musica con un segundo f1", [](Fixture& f) { f.anadir("musica.txt", "f1"); }, "AR-1", "musica.txt"},
+        {"artesplas con 15 especialidades", [](Fixture& f) { f.quitar("artesplas.txt", "16"); }, "AR-2", "artesplas.txt"},
+        {"artesplas con la especialidad 17", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      912345678 0117"); }, "AR-3", "artesplas.txt"},
+        {"informa_l con un codigo en una pista", [](Fixture& f) { f.cambiar("informa_l.txt", 1, " 5 Pista"); }, "IL-1", "informa_l.txt"},
+        {"informa_l sin el paso 50", [](Fixture& f) { f.quitar("informa_l.txt", "50"); }, "IL-3", "informa_l.txt"},
+        {"informa_l con un codigo con cero", [](Fixture& f) { f.anadir("informa_l.txt", "05Texto"); }, "IL-3", "informa_l.txt"},
+        {"materias_l sin el codigo 30", [](Fixture& f) { f.quitar("materias_l.txt", "30"); }, "ML-1", "materias_l.txt"},
+        {"itinerarios iguales en 20 caracteres", [](Fixture& f) { f.cambiar("itinerar.txt", 2, f.lineas("itinerar.txt")[0] + " bis"); }, "IT-1", "itinerar.txt"},
+        {"cuestion con peso 7", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[0] = '7'; f.cambiar("cuestion.txt", 1, l); }, "CU-2", "cuestion.txt"},
+        {"cuestion con escala 6", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[1] = '6'; f.cambiar("cuestion.txt", 1, l); }, "CU-3", "cuestion.txt"},
+        // Row caps.
+        {"mas de 400 filas en todas las ramas", [](Fixture& f) {
+             for (int i = 0; i < 198; ++i) {
+                 f.agregar("grupos_grados.tsv", {{"codigo", "GX" + std::to_string(i)}, {"nombre", "Grupo " + std::to_string(i)}});
+                 f.agregar("grados.tsv", {{"codigo", std::to_string(700 + i)}, {"nombre", "G"}, {"rama", "1"}, {"grupo", "GX" + std::to_string(i)}, {"itinerario1", "5"}, {"familia", "G"}});
+             }
+         }, "CB-2", "grados.tsv"},
+        {"una universidad con mas de 350 filas", [](Fixture& f) {
+             for (int i = 0; i < 198; ++i)
+                 f.agregar("grados.tsv", {{"codigo", std::to_string(700 + i)}, {"nombre", "G"}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}});
+             for (const auto& l : f.lineas("grados.tsv")) {
+                 int c = std::atoi(l.c_str());
+                 if (c > 0 && c != 999) f.agregar("notas_corte.tsv", {{"grado", std::to_string(c)}, {"universidad", "UPRUEBA"}});
+             }
+         }, "D-6", "notas_corte.tsv"},
+        // Last lines and block shapes of the FP lists.
+        {"fp_superior acaba en una cabecera", [](Fixture& f) { f.agregar("fp_superior.tsv", {{"clave", "GS-FX"}, {"nombre", "-|Otra familia"}}); }, "FP-6", "fp_superior.tsv"},
+        {"fp_medio acaba en una cabecera", [](Fixture& f) { f.agregar("fp_medio.tsv", {{"clave", "GM-FX"}, {"nombre", "-|Otra familia"}}); }, "FM-4", "fp_medio.tsv"},
+        {"bloque GS sin encabezado en la linea 6", [](Fixture& f) { f.cambiar("fp_superior_asignaturas.txt", f.buscar("fp_superior_asignaturas.txt", "== ") + 6, "Modulos"); }, "AF-3", "fp_superior_asignaturas.txt"},
+        {"bloque GS con la linea 1 vacia", [](Fixture& f) { f.cambiar("fp_superior_asignaturas.txt", f.buscar("fp_superior_asignaturas.txt", "== ") + 1, ""); }, "AF-2", "fp_superior_asignaturas.txt"},
+        {"bloque GM con la linea 3 vacia", [](Fixture& f) { f.cambiar("fp_medio_asignaturas.txt", f.buscar("fp_medio_asignaturas.txt", "== ") + 3, " "); }, "AG-2", "fp_medio_asignaturas.txt"},
+        // Places and professions.
+        {"comarca 37 que no es el Barcelones", [](Fixture& f) { f.cambiar("comarcas.tsv", f.buscar("comarcas.tsv", "I5\t37"), "I5\t37\tGarraf bis"); }, "CM-2", "comarcas.tsv"},
+        {"profesion con mas de 30 lineas de estudios", [](Fixture& f) {
+             for (int i = 0; i < 30; ++i)
+                 f.agregar("grados.tsv", {{"codigo", std::to_string(700 + i)}, {"nombre", "G"}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}, {"profesiones", "ENFERM"}});
+         }, "PR-3", "profesiones.tsv"},
     };
     return v;
 }
@@ -204,7 +280,50 @@ TEST_P(Reglas, RejectsTheBrokenFixtureNamingFileRowAndRule) {
     EXPECT_FALSE(comp.escribir(dir / "bin") && ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Reglas, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Casos, Reglas, ::testing::Range(0, static_cast<int>(Casos().size())));
+
+// Faults where the program merely shows less: a warning, and the build goes on.
+const std::vector<Caso>& CasosAviso() {
+    static const std::vector<Caso> v = {
+        {"titulo GS para el itinerario 11", [](Fixture& f) { f.cambiar("fp_superior.tsv", f.buscar("fp_superior.tsv", "GS-ARTES"), "GS-ARTES\tArtes Plásticas y Diseño (grado superior)\t\t11\t\t"); }, "DS-2", "fp_superior.tsv"},
+        {"frase corta sin profesion", [](Fixture& f) {
+             // No profession cites S_CURAR any more.
+             auto v = f.lineas("profesiones.tsv");
+             for (auto& l : v) {
+                 std::string r, celda;
+                 std::stringstream ss(l);
+                 bool primero = true;
+                 while (std::getline(ss, celda, '\t')) {
+                     r += (primero ? "" : "\t") + (celda == "S_CURAR" ? std::string() : celda);
+                     primero = false;
+                 }
+                 l = r;
+             }
+             f.escribir("profesiones.tsv", v);
+         }, "FC-3", "frases_cortas.tsv"},
+        {"etiqueta de estudios larga", [](Fixture& f) { f.cambiar("itinerar.txt", 22, std::string(40, 'x')); }, "IT-4", "itinerar.txt"},
+        {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
+        {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
+    };
+    return v;
+}
+
+class Avisos : public Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Avisos, WarnsNamingFileAndRuleAndStillCompiles) {
+    const auto& c = CasosAviso()[static_cast<std::size_t>(GetParam())];
+    c.romper(*this);
+    bool ok = false;
+    auto comp = compilar(ok);
+    for (const auto& e : comp.errores()) ADD_FAILURE() << c.nombre << ": " << e.str();
+    EXPECT_TRUE(ok) << c.nombre;
+    bool visto = false;
+    for (const auto& e : comp.avisos())
+        if (e.regla == c.regla && e.fichero == c.fichero) visto = true;
+    EXPECT_TRUE(visto) << c.nombre << ": no [" << c.regla << "] warning on " << c.fichero;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Avisos, ::testing::Range(0, static_cast<int>(CasosAviso().size())));
 
 TEST(Latin1, EncodesWhatItCanAndNamesWhatItCannot) {
     std::string out, malo;

@@ -1,11 +1,13 @@
 #include "datc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "registros.h"
 
@@ -168,6 +170,10 @@ struct Compilador::Estado {
     int lineasMateriasp = 0, lineasCualidad = 0, lineasInteres = 0, lineasCuestion = 0;
     int lineasFpSup = 0, lineasFpMed = 0;
     std::map<std::string, std::vector<std::string>> lineasFuente;  // for alignment checks
+    std::map<std::string, std::vector<std::string>> lineasIdioma;  // language + file -> lines, each language file read
+    std::map<int, std::array<int, 3>> estudiosPorProfesion;  // degrees, GS, GM titles citing a profession
+    std::map<int, int> titulosPorFamiliaMed;   // fp_medio family number -> its title lines
+    int familiasMed = 0;
 
     void error(const std::string& f, int fila, const std::string& regla, const std::string& t) {
         errores.push_back({f, fila, regla, t});
@@ -371,6 +377,7 @@ struct Compilador::Estado {
             }
             ponerLineas(lang, d.destino, lineas);
             if (lang.empty()) lineasFuente[d.destino] = lineas;
+            lineasIdioma[lang + d.destino] = std::move(lineas);
         }
     }
 
@@ -449,6 +456,23 @@ struct Compilador::Estado {
     void certificados();
     void estadistica();
     void geografia();
+    void contenidoLineas();
+    // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
+    void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup) {
+        auto linea = [&](std::size_t k) { return k <= v.size() ? v[k - 1] : std::string(); };
+        auto fila = [&](std::size_t k) { return cab + static_cast<int>(k); };
+        if (sup) {
+            if (Recortar(linea(1)).empty()) error(f, fila(1), "AF-2", "line 1 of the explanation is empty: it is never shown");
+            if (Recortar(linea(5)).empty()) error(f, fila(5), "AF-3", "line 5 must not be blank");
+            if (linea(6).empty() || linea(6)[0] != '-') error(f, fila(6), "AF-3", "line 6 must be a - heading");
+            for (std::size_t k = 7; k <= v.size(); ++k)
+                if (!v[k - 1].empty() && v[k - 1][0] == ' ') error(f, fila(k), "AF-3", "a module line must not start with a blank");
+        } else {
+            for (std::size_t k = 1; k <= 5; ++k)
+                if (Recortar(linea(k)).empty()) error(f, fila(k), "AG-2", "lines 1-5 (the jobs) must not be empty");
+        }
+    }
+    void codigosCuesgm();
 };
 
 void Compilador::Estado::textosInterfaz() {
@@ -549,6 +573,7 @@ void Compilador::Estado::actividadesYProfesiones() {
     profesiones = numerar(pr, "codigo", "PR-2");
     struct P { std::string a, b, n1, n2; };
     std::vector<P> ps;
+    std::set<int> citadas;
     for (const auto& f : pr.filas) {
         P p{actividad(pr, f, "actividad1", true), actividad(pr, f, "actividad2", false), "", ""};
         for (auto [c, dst] : {std::pair<const char*, std::string*>{"frase1", &p.n1}, {"frase2", &p.n2}}) {
@@ -557,11 +582,16 @@ void Compilador::Estado::actividadesYProfesiones() {
             auto it = frasesCortas.find(k);
             if (it == frasesCortas.end())
                 error(pr.nombre, f.linea, "PR-1", std::string(c) + ": \"" + k + "\" is not a key of frases_cortas.tsv");
-            else
+            else {
                 *dst = std::to_string(it->second);
+                citadas.insert(it->second);
+            }
         }
         ps.push_back(p);
     }
+    for (const auto& [k, n] : frasesCortas)
+        if (!citadas.count(n))
+            aviso("frases_cortas.tsv", 0, "FC-3", "\"" + k + "\" is cited by no profession: it is never shown");
     porIdioma([&](const std::string& lang) {
         auto nombres = textos(pr, lang, "codigo", "nombre");
         std::set<std::string> vistos;
@@ -661,9 +691,11 @@ void Compilador::Estado::universidadesYGrados() {
         int it2 = num("itinerario2", 0, 12, true, "DG-3");
         if (it2 && it2 == it1) error(fn, f.linea, "DG-3", "itinerario2 equals itinerario1");
         auto prof = refs(gr, f, "profesiones", profesiones, 4, "DG-4", "profesiones.tsv");
-        for (int p : prof)
+        for (int p : prof) {
+            ++estudiosPorProfesion[p][0];
             if (++citasProfesion[p] == 51)
                 error(fn, f.linea, "DG-4", "a profession may be cited by at most 50 degrees");
+        }
         int fam = NumeroFamilia(gr.get(f, "familia"));
         if (!fam) error(fn, f.linea, "DG-5", "familia must be a family code 1-9, A-Q");
         // Weighting subjects: materiasp lines, '*' last for the fixed text.
@@ -695,6 +727,18 @@ void Compilador::Estado::universidadesYGrados() {
         for (std::size_t k = 0; k < mats.size() && k < 4; ++k) put(11 + static_cast<int>(k), mats[k]);
     }
     poner("", "datgrados", [&] { auto b = registros::Escribir(dg); return std::string(b.begin(), b.end()); }());
+    // The "all branches" list: a row per group that has degrees and per degree of a group.
+    {
+        std::set<int> conGrados;
+        int filas = 0;
+        for (int g = 1; g <= rec && g <= registros::kGrados; ++g)
+            if (int grupo = dg.r.en(static_cast<std::size_t>(g), 2)) {
+                conGrados.insert(grupo);
+                ++filas;
+            }
+        filas += static_cast<int>(conGrados.size());
+        if (filas > 400) error(gr.nombre, 0, "CB-2", "the all-branches list would have " + std::to_string(filas) + " rows, at most 400");
+    }
     porIdioma([&](const std::string& lang) {
         auto v = textos(gr, lang, "codigo", "nombre");
         for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + gr.nombre, gr.filas[i].linea, v[i], 50, "CN-3", "name", false);
@@ -790,6 +834,23 @@ void Compilador::Estado::universidadesYGrados() {
         for (auto& m : miembros[u]) out.push_back(m);
     }
     ponerLineas("", "dobles", out);
+    // A university's degree grid: its degrees, a heading per branch, and the double degrees.
+    {
+        std::map<int, int> grados;
+        std::map<int, std::set<int>> ramas;
+        for (const auto& [g, l] : unis)
+            for (char c : l) {
+                const int u = static_cast<unsigned char>(c);
+                ++grados[u];
+                ramas[u].insert(dg.r.en(static_cast<std::size_t>(g), 1));
+            }
+        for (const auto& [nombre, u] : universidades) {
+            const int pares = miembros.count(u) ? static_cast<int>(miembros[u].size()) : 0;
+            const int filas = grados[u] + static_cast<int>(ramas[u].size()) + (pares ? 2 + 3 * pares : 0);
+            if (filas > 350)
+                error(nc.nombre, 0, "D-6", "the degree grid of " + nombre + " would have " + std::to_string(filas) + " rows, at most 350");
+        }
+    }
 
     // grados.txt: every key names a degree; closing line present.
     compilarLineas({"grados.txt", "grados.txt", true, 100000, 0, 0, 0});
@@ -876,6 +937,14 @@ void Compilador::Estado::cuestionarios() {
     const auto& cu = lineasFuente["cuestion"];
     for (std::size_t i = 0; i < cu.size(); ++i) {
         char w = cu[i].size() > 0 ? cu[i][0] : ' ', s = cu[i].size() > 1 ? cu[i][1] : ' ';
+        if (std::string("234589").find(w) == std::string::npos) {
+            error("cuestion.txt", static_cast<int>(i + 1), "CU-2", "column 1 must be a weight code 2, 3, 4, 5, 8 or 9");
+            continue;
+        }
+        if (std::string("2345").find(s) == std::string::npos) {
+            error("cuestion.txt", static_cast<int>(i + 1), "CU-3", "column 2 must be a scale code 2, 3, 4 or 5");
+            continue;
+        }
         bool ok = (std::string("2345").find(w) != std::string::npos && std::string("234").find(s) != std::string::npos) ||
                   (std::string("89").find(w) != std::string::npos && std::string("25").find(s) != std::string::npos);
         if (!ok) error("cuestion.txt", static_cast<int>(i + 1), "CU-4", "weight/scale codes must be 2-5 with 2-4, or 8-9 with 2 or 5");
@@ -960,6 +1029,7 @@ void Compilador::Estado::formacionProfesional() {
                     if (!t.get(f, c).empty()) error(src, f.linea, "DS-1", std::string("a heading has no ") + c);
                 continue;
             }
+            if (!sup) ++titulosPorFamiliaMed[familias];
             if (linea > registros::kFilasFp) continue;
             const auto fila = static_cast<std::size_t>(linea);
             int fam = 0;
@@ -968,8 +1038,10 @@ void Compilador::Estado::formacionProfesional() {
                 if (!fam) error(src, f.linea, sup ? "DS-5" : "DM-2", "familia must be a family code 1-9, A-Q or empty");
             }
             auto prof = refs(t, f, "profesiones", profesiones, sup ? 6 : 3, sup ? "DS-4" : "DM-2", "profesiones.tsv");
-            for (int p : prof)
+            for (int p : prof) {
+                ++estudiosPorProfesion[p][sup ? 1 : 2];
                 if (++citas[p] == 51) error(src, f.linea, "PR-3", "a profession may be cited by at most 50 titles");
+            }
             if (sup) {
                 auto its = Lista(t.get(f, "itinerarios"));
                 if (its.size() > 4) error(src, f.linea, "DS-2", "at most 4 itinerarios");
@@ -979,6 +1051,8 @@ void Compilador::Estado::formacionProfesional() {
                     if (!Entero(x, v) || v < 1 || v > 13) error(src, f.linea, "DS-2", "itinerario \"" + x + "\" must be 1-13");
                     else if (std::find(vs.begin(), vs.end(), v) != vs.end()) error(src, f.linea, "DS-2", "itinerario repeated");
                     else vs.push_back(v);
+                    // 11 and 12 share one node on the advice screen and get no GS list there.
+                    if (v == 11 || v == 12) aviso(src, f.linea, "DS-2", "itinerario " + x + ": the questionnaires show no GS titles for 11 and 12");
                 }
                 for (std::size_t k = 0; k < vs.size() && k < 4; ++k) fps.r.poner(fila, 1 + k, vs[k]);
                 auto req = refs(t, f, "requisitos", requisitosFp, 12, "DS-3", "requisitos_fp.tsv");
@@ -992,7 +1066,17 @@ void Compilador::Estado::formacionProfesional() {
                 fpm.r.poner(fila, 4, fam);
             }
         }
+        if (!sup) familiasMed = familias;
         if (!sup && familias > 30) error(src, 0, "FM-3", "at most 30 families, extras included");
+        // The catalogue links the arts family's row to the last line of the list.
+        if (!t.filas.empty()) {
+            const auto& u = t.filas.back();
+            const std::string r = sup ? "FP-6" : "FM-4";
+            if (!u.c.empty() && !t.get(u, "nombre").empty() && t.get(u, "nombre")[0] == '-')
+                error(src, u.linea, r, "the last row must be the art-and-design title, not a heading");
+            else if (!t.get(u, "familia").empty())
+                aviso(src, u.linea, r, "the last row should be the art-and-design title, which has no familia");
+        }
         (sup ? lineasFpSup : lineasFpMed) = linea;
         if (sup) poner("", "datfps", [&] { auto b = registros::Escribir(fps); return std::string(b.begin(), b.end()); }());
         else poner("", "datfpm", [&] { auto b = registros::Escribir(fpm); return std::string(b.begin(), b.end()); }());
@@ -1016,6 +1100,7 @@ void Compilador::Estado::formacionProfesional() {
                 auto it = b.porClave.find(t.get(f, "clave"));
                 if (it != b.porClave.end()) {
                     if (it->second.second.size() > 25) error(b.nombre, it->second.first, sup ? "AF-1" : "AG-1", "at most 25 lines in a block");
+                    if (!(!nombre.empty() && nombre[0] == '-')) formaBloque(b.nombre, it->second.first, it->second.second, sup);
                     for (std::size_t k = 0; k < it->second.second.size(); ++k) {
                         auto s = L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k));
                         ancho(b.nombre, it->second.first + 1 + static_cast<int>(k), s, 60, "G-6", "line");
@@ -1358,6 +1443,7 @@ void Compilador::Estado::geografia() {
     Tsv lu = tabla("lugares.tsv", {"lista", "codigo", "centro", "telefono"});
     registros::DatLug gs, gm, ip;
     std::array<std::vector<std::string>, 4> listas;
+    std::map<std::string, std::set<int>> ensenados;  // column -> titles taught somewhere
     for (const auto& f : lu.filas) {
         int k = 0;
         if (!Entero(lu.get(f, "lista"), k) || k < 1 || k > 4) {
@@ -1403,6 +1489,7 @@ void Compilador::Estado::geografia() {
                     continue;
                 }
                 ns.push_back(it->second);
+                ensenados[c].insert(it->second);
             }
             if (ns.size() > registros::kTitulosLugar) {
                 error(lu.nombre, f.linea, "DL-2", std::string(c) + ": at most 25 titles per place");
@@ -1417,6 +1504,12 @@ void Compilador::Estado::geografia() {
         fila(ip, "pcpi", pcpi, cabecerasPcpiLineas, "pcpi.tsv");
     }
     for (std::size_t k = 0; k < 4; ++k) ponerLineas("", "lu" + std::to_string(k + 1), listas[k]);
+    for (auto [c, m, cab, fuente] : {std::tuple<const char*, const std::map<std::string, int>*, const std::set<int>*, const char*>{
+                                         "gs", &fpSup, &cabecerasSupLineas, "fp_superior.tsv"},
+                                     {"gm", &fpMed, &cabecerasMedLineas, "fp_medio.tsv"}})
+        for (const auto& [k, n] : *m)
+            if (!cab->count(n) && !ensenados[c].count(n))
+                aviso(fuente, 0, "DL-4", "\"" + k + "\" is taught at no place of lugares.tsv");
     for (auto [d, n] : {std::pair<registros::DatLug*, const char*>{&gs, "datluggs"}, {&gm, "datluggm"}, {&ip, "datlugip"}}) {
         auto b = registros::Escribir(*d);
         poner("", n, std::string(b.begin(), b.end()));
@@ -1447,6 +1540,11 @@ void Compilador::Estado::geografia() {
         out.push_back(l);
     }
     if (cm.filas.size() < 41) error(cm.nombre, 0, "CM-1", "the 41 comarcas are needed");
+    // The map opens the Barcelona sub-areas from comarca 37; the fifth one stands for the rest of it.
+    for (const auto& f : cm.filas)
+        if (cm.get(f, "numero") == "37" && cm.get(f, "nombre") != "Barcelon\u00e8s")
+            error(cm.nombre, f.linea, "CM-2", "comarca 37 must be the Barcelonès: its click opens the Barcelona list");
+    if (cm.filas.size() >= 41 && cm.filas.size() < 46) error(cm.nombre, 0, "CM-2", "the Barcelona list needs at least 5 sub-areas (the fifth is the rest of the Barcelonès)");
     ponerLineas("", "comarcas", out);
 
     Tsv zm = tabla("zonas_madrid.tsv", {"clave", "zona", "nombre"});
@@ -1475,11 +1573,184 @@ void Compilador::Estado::todo() {
     otros();
     cuestionarios();
     formacionProfesional();
+    contenidoLineas();
+    codigosCuesgm();
+    // A profession's detail lists its degrees, GS and GM titles under a heading each, 30 lines in all.
+    for (const auto& [codigo, p] : profesiones) {
+        auto it = estudiosPorProfesion.find(p);
+        if (it == estudiosPorProfesion.end()) continue;
+        int n = 0;
+        for (int k : it->second) n += k ? k + 1 : 0;
+        if (n > 30)
+            error("profesiones.tsv", 0, "PR-3", "\"" + codigo + "\" has " + std::to_string(n) + " detail lines (studies and headings), at most 30");
+    }
     familias();
     pcpi_();
     certificados();
     estadistica();
     geografia();
+}
+
+// The columns of the plain line files that the screens read as codes.
+void Compilador::Estado::contenidoLineas() {
+    auto de = [&](const std::string& destino) -> const std::vector<std::string>& { return lineasFuente[destino]; };
+    auto cols = [](const std::string& l, std::size_t a, std::size_t n) { return a - 1 < l.size() ? l.substr(a - 1, n) : std::string(); };
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+
+    // materias: each (course, kind) pair the chart selects needs lines.
+    {
+        std::set<std::string> pares;
+        for (const auto& l : de("materias")) pares.insert(cols(l, 1, 2));
+        for (const char* p : {"11", "12", "13", "14", "15", "16", "17", "20", "21", "23", "24", "25", "26", "27", "30", "33",
+                              "34", "35", "36", "38", "40", "43", "44", "45", "46", "48", "50", "51", "52"})
+            if (!pares.count(p)) error("materias.txt", 0, "MA-2", std::string("no line with course and kind ") + p + ": its list would be empty");
+    }
+    // informa: every topic a screen opens needs lines.
+    {
+        std::set<int> temas;
+        const auto& v = de("informa");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            auto c = cols(v[i], 1, 2);
+            if (c.size() == 2 && digito(c[0]) && digito(c[1])) temas.insert(std::stoi(c));
+            else aviso("informa.txt", static_cast<int>(i + 1), "IN-1", "columns 1-2 are not a two-digit topic: the line is never shown");
+        }
+        for (int t : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 34, 35, 36, 37, 38,
+                      39, 41, 42, 43, 44, 45, 46})
+            if (!temas.count(t)) error("informa.txt", 0, "IN-2", "topic " + std::to_string(t) + " has no lines: its list would be empty");
+    }
+    // fps: branch digits k in column k or blanks, column 7 blank.
+    {
+        const auto& v = de("fps");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string l = v[i] + std::string(7, ' ');
+            bool ok = l[6] == ' ';
+            for (int k = 0; k < 6; ++k) ok = ok && (l[static_cast<std::size_t>(k)] == ' ' || l[static_cast<std::size_t>(k)] == '1' + k);
+            if (!ok) error("fps.txt", static_cast<int>(i + 1), "FS-1", "columns 1-6 hold digit k in column k or a blank, column 7 a blank");
+        }
+    }
+    // artistic files: titles, "f1", specialties, "f2", places.
+    for (const char* idioma : kIdiomas)
+        for (const char* a : {"artesplas", "musica", "danza", "dramatico"}) {
+            const std::string rel = std::string(idioma) + a + ".txt";
+            auto it = lineasIdioma.find(std::string(idioma) + a);
+            if (it == lineasIdioma.end()) continue;
+            const auto& v = it->second;
+            std::size_t f1 = 0, f2 = 0;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const bool m1 = v[i].rfind("f1", 0) == 0, m2 = v[i].rfind("f2", 0) == 0;
+                if ((m1 || m2) && v[i].size() != 2) error(rel, static_cast<int>(i + 1), "AR-1", "only the section markers begin with f1 or f2");
+                else if (m1 && (f1 || f2)) error(rel, static_cast<int>(i + 1), "AR-1", "a second f1 line");
+                else if (m2 && f2) error(rel, static_cast<int>(i + 1), "AR-1", "a second f2 line");
+                else if (m1) f1 = i + 1;
+                else if (m2) f2 = i + 1;
+            }
+            if (!f1 || !f2 || f2 < f1) {
+                error(rel, 0, "AR-1", "needs a line f1 and, after it, a line f2");
+                continue;
+            }
+            if (std::string(a) != "artesplas") continue;
+            if (f2 - f1 != 17) error(rel, static_cast<int>(f2), "AR-2", "the specialties section has " + std::to_string(f2 - f1 - 1) + " lines, exactly 16 are needed");
+            for (std::size_t k = 1; k < f2 - f1 && k <= 16; ++k)
+                if (cols(v[f1 + k - 1], 1, 2) != DosCifras(static_cast<int>(k)))
+                    error(rel, static_cast<int>(f1 + k), "AR-2", "specialty line " + std::to_string(k) + " must start with " + DosCifras(static_cast<int>(k)));
+            for (std::size_t i = f2; i < v.size(); ++i) {
+                const int fila = static_cast<int>(i + 1);
+                const std::string& l = v[i];
+                int region = 0;
+                if (!Entero(cols(l, 1, 2), region) || region < 1 || region > 19) {
+                    error(rel, fila, "AR-3", "columns 1-2 must be a region number 1-19");
+                    continue;
+                }
+                if (region > 17) aviso(rel, fila, "AR-3", "regions 18 and 19 are listed under region 1 on the map");
+                auto tel = cols(l, 25, 9);
+                if (tel.size() != 9 || !std::all_of(tel.begin(), tel.end(), digito))
+                    aviso(rel, fila, "AR-3", "columns 25-33 should hold the 9-digit telephone");
+                if (l.size() > 33 && l[33] != ' ') error(rel, fila, "AR-3", "column 34 must be blank (is the name longer than 22 characters?)");
+                auto esp = l.size() > 34 ? Recortar(l.substr(34)) : std::string();
+                if (esp.size() % 2 || esp.size() > 10) {
+                    error(rel, fila, "AR-3", "from column 35: up to five two-digit specialty numbers");
+                    continue;
+                }
+                for (std::size_t k = 0; k < esp.size(); k += 2) {
+                    int n = 0;
+                    if (!Entero(esp.substr(k, 2), n) || n < 1 || n > 16)
+                        error(rel, fila, "AR-3", "\"" + esp.substr(k, 2) + "\" is not a specialty 01-16");
+                }
+            }
+        }
+    // informa_l: lines 1-53 uncoded; coded lines right-aligned from 54; every button's code present.
+    {
+        const auto& v = de("informa_l");
+        std::set<int> codigos;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const int fila = static_cast<int>(i + 1);
+            auto c = cols(v[i], 1, 3);
+            if (i < 53) {
+                if (Recortar(c).size()) error("informa_l.txt", fila, "IL-1", "lines 1-53 have blanks in columns 1-3 (a code there is found by the searches)");
+                continue;
+            }
+            c = cols(v[i], 1, 2);
+            int n = 0;
+            if (c.size() != 2 || c[1] == ' ' || (c[0] != ' ' && !digito(c[0])) || c[0] == '0' || !Entero(Recortar(c), n))
+                error("informa_l.txt", fila, "IL-3", "columns 1-2 must be a code right-aligned with a blank (\" 5\", \"34\")");
+            else codigos.insert(n);
+        }
+        for (int k = 5; k <= 59; ++k)
+            if ((k <= 21 || k == 34 || (k >= 41 && k <= 46) || k >= 50) && !codigos.count(k))
+                error("informa_l.txt", 0, "IL-3", "no line with code " + std::to_string(k) + ": its panel would be empty");
+    }
+    {
+        std::set<std::string> codigos;
+        for (const auto& l : de("materias_l")) codigos.insert(cols(l, 1, 2));
+        for (const char* c : {" 1", " 2", " 3", " 4", "30", "10", "11", "12", "13", "14", "20", "21", "22", "23", "24"})
+            if (!codigos.count(c)) error("materias_l.txt", 0, "ML-1", std::string("no line with code \"") + c + "\": its list would show only the heading");
+    }
+    // itinerar: widths the screens cut at.
+    for (const char* idioma : kIdiomas) {
+        auto it = lineasIdioma.find(std::string(idioma) + "itinerar");
+        if (it == lineasIdioma.end()) continue;
+        const std::string rel = std::string(idioma) + "itinerar.txt";
+        const auto& v = it->second;
+        auto tr = [&](std::size_t n) { return n <= v.size() ? Recortar(v[n - 1]) : std::string(); };
+        std::map<std::string, std::size_t> prefijos;
+        for (std::size_t n = 1; n <= 13 && n <= v.size(); ++n) {
+            ancho(rel, static_cast<int>(n), v[n - 1], 45, "IT-1", "itinerary name", false);
+            auto p = v[n - 1].substr(0, std::min<std::size_t>(20, v[n - 1].size()));
+            if (!prefijos.emplace(p, n).second)
+                error(rel, static_cast<int>(n), "IT-1", "the first 20 characters equal those of line " + std::to_string(prefijos[p]));
+        }
+        for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 35, "IT-4", "study label", false);
+        if ((tr(27) + tr(26)).size() > 51) aviso(rel, 27, "IT-4", "lines 27 and 26 together exceed 51 characters: the results line is cut");
+        if ((tr(24) + tr(23)).size() > 51) aviso(rel, 24, "IT-4", "lines 24 and 23 together exceed 51 characters: the results line is cut");
+        for (std::size_t n = 30; n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 54, "IT-6", "advice line", false);
+        if (tr(33).size() + 9 + tr(32).size() > 60) aviso(rel, 32, "IT-6", "advice 4, nine blanks and advice 3 exceed 60 characters");
+    }
+}
+
+// cuesgm items: family and title of fp_medio.tsv, then the two statement keys.
+void Compilador::Estado::codigosCuesgm() {
+    const auto& v = lineasFuente["cuesgm"];
+    const int familias = familiasMed;
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 11; i < v.size(); ++i) {
+        const int fila = static_cast<int>(i + 1);
+        const std::string l = v[i] + "    ";
+        const char f = l[0], t = l[1];
+        int fam = f >= '1' && f <= '9' ? f - '0' : f >= 'A' && f <= 'U' ? f - 'A' + 10 : 0;
+        if (!fam || !(t == 'T' || t == 'Z' || (t >= '1' && t <= '9'))) {
+            error("cuesgm.txt", fila, "CG-2", "columns 1-2: a family 1-9/A-U and a title 1-9, T or Z");
+            continue;
+        }
+        if (!digito(l[2]) || !digito(l[3])) error("cuesgm.txt", fila, "CG-3", "columns 3-4 must be two statement digits");
+        if (fam > familias) {
+            error("cuesgm.txt", fila, "CG-4", std::string("family ") + f + ": fp_medio.tsv has " + std::to_string(familias) + " families");
+            continue;
+        }
+        const int n = titulosPorFamiliaMed.count(fam) ? titulosPorFamiliaMed.at(fam) : 0;
+        const int hace = t == 'T' ? 1 : t == 'Z' ? 2 : t - '0';
+        if (n < hace)
+            error("cuesgm.txt", fila, "CG-4", std::string("family ") + f + " has " + std::to_string(n) + " titles, " + t + " needs " + std::to_string(hace));
+    }
 }
 
 Compilador::Compilador(fs::path fuentes) : fuentes_(std::move(fuentes)) {}
