@@ -263,6 +263,19 @@ const std::vector<Caso>& Casos() {
              for (int i = 0; i < 30; ++i)
                  f.agregar("grados.tsv", {{"codigo", std::to_string(700 + i)}, {"nombre", "G"}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}, {"profesiones", "ENFERM"}});
          }, "PR-3", "profesiones.tsv"},
+        // Province keys and the blocks of the place lists.
+        {"lugar con un codigo de ninguna provincia", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "Z"}, {"localidad", "X"}, {"centro", "C"}, {"telefono", "900000000"}}); }, "GE-6", "lugares.tsv"},
+        {"Baleares con Asturias", [](Fixture& f) {
+             f.cambiar("provincias.tsv", f.buscar("provincias.tsv", "16\t"), "16\t3\tIlles Balears");
+         }, "GE-6", "provincias.tsv"},
+        {"Badajoz en Cataluna", [](Fixture& f) { f.cambiar("provincias.tsv", f.buscar("provincias.tsv", "40\t"), "40\t9\tBadajoz"); }, "GE-5", "provincias.tsv"},
+        {"lugar de Madrid fuera de su bloque", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "2"}, {"codigo", "9"}, {"zona", "A"}, {"localidad", "X"}, {"centro", "C"}, {"telefono", "900000000"}}); }, "PL-3", "lugares.tsv"},
+        {"lugar valenciano tras los catalanes", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "4"}, {"codigo", "2"}, {"localidad", "X"}, {"centro", "C"}, {"telefono", "900000000"}}); }, "PL-4", "lugares.tsv"},
+        {"lugar catalan sin comarca", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "4"}, {"codigo", "5"}, {"zona", "Z"}, {"localidad", "X"}, {"centro", "C"}, {"telefono", "900000000"}}); }, "PL-5", "lugares.tsv"},
+        {"lugar de Madrid de una zona inexistente", [](Fixture& f) {
+             auto n = f.buscar("lugares.tsv", "2\t8\tA\t");
+             f.cambiar("lugares.tsv", n, "2\t8\tZ\t" + f.lineas("lugares.tsv")[n - 1].substr(6));
+         }, "PL-5", "lugares.tsv"},
     };
     return v;
 }
@@ -303,6 +316,10 @@ const std::vector<Caso>& CasosAviso() {
          }, "FC-3", "frases_cortas.tsv"},
         {"etiqueta de estudios larga", [](Fixture& f) { f.cambiar("itinerar.txt", 22, std::string(40, 'x')); }, "IT-4", "itinerar.txt"},
         {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
+        {"pueblo partido en dos grupos de lineas", [](Fixture& f) {
+             for (const char* l : {"Pueblo Uno", "Pueblo Dos", "Pueblo Uno"})
+                 f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", l}, {"centro", "C"}, {"telefono", "900000000"}});
+         }, "PL-2", "lugares.tsv"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
     };
     return v;

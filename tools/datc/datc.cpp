@@ -127,6 +127,14 @@ int NumeroFamilia(const std::string& codigo) {
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+// The program's built-in province keys: province n of comunida is key n,
+// place table (1-4) then the code in column 1 of that table.
+const char* const kClaveProvincia[64] = {
+    "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J", "1K", "11", "2E",
+    "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13", "17", "1A", "1D", "1E", "1F", "1G",
+    "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
+    "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
+
 struct Fila {
     int linea = 0;
     std::vector<std::string> c;
@@ -457,6 +465,14 @@ struct Compilador::Estado {
     void estadistica();
     void geografia();
     void contenidoLineas();
+    struct Lugar {
+        int lista;
+        char codigo, zona;
+        std::string localidad;  // Latin-1
+        int linea;
+    };
+    std::vector<Lugar> lugares;
+    void bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas);
     // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
     void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup) {
         auto linea = [&](std::size_t k) { return k <= v.size() ? v[k - 1] : std::string(); };
@@ -1408,6 +1424,23 @@ void Compilador::Estado::geografia() {
         ancho(pv.nombre, f.linea, L1(pv.get(f, "nombre"), pv.nombre, f.linea), 35, "GE-2", "nombre");
     }
     if (!pv.filas.empty() && anterior != 19) error(pv.nombre, 0, "GE-4", "the last province belongs to region 19");
+    // A region's places are searched in the table of its first province's key.
+    std::set<std::string> clavesLugar;
+    for (std::size_t i = 0; i < pv.filas.size() && i < 64; ++i) {
+        const auto& f = pv.filas[i];
+        clavesLugar.insert(kClaveProvincia[i]);
+        int r = 0;
+        if (!Entero(pv.get(f, "comunidad"), r) || r < 1 || r > 19) continue;
+        const int pr = primera[static_cast<std::size_t>(r)];
+        if (pr >= 1 && pr <= 64 && kClaveProvincia[pr - 1][0] != kClaveProvincia[i][0])
+            error(pv.nombre, f.linea, "GE-6", std::string("province ") + std::to_string(i + 1) + " has key " + kClaveProvincia[i] +
+                                                  " (place list " + kClaveProvincia[i][0] + "), the region's first province list " +
+                                                  kClaveProvincia[pr - 1][0]);
+        // The comarca map opens for region 9 and the zone map for region 13, on lists 4 and 2.
+        if ((r == 9 && kClaveProvincia[i][0] != '4') || (r == 13 && kClaveProvincia[i][0] != '2'))
+            error(pv.nombre, f.linea, "GE-5", std::string("region ") + std::to_string(r) + (r == 9 ? " (Cataluña)" : " (Madrid)") +
+                                                  " cannot hold province key " + kClaveProvincia[i]);
+    }
     std::vector<std::string> comunida, comuint;
     for (std::size_t i = 0; i < co.filas.size(); ++i) {
         const auto& f = co.filas[i];
@@ -1459,6 +1492,11 @@ void Compilador::Estado::geografia() {
         if (zona.size() > 1) error(lu.nombre, f.linea, "PL-3", "zona is one letter");
         auto loc = L1(lu.get(f, "localidad"), lu.nombre, f.linea);
         auto centro = L1(lu.get(f, "centro"), lu.nombre, f.linea);
+        if (codigo.size() == 1) {
+            lugares.push_back({k, codigo[0], zona.size() == 1 ? zona[0] : ' ', loc, f.linea});
+            if (!clavesLugar.count(std::to_string(k) + codigo))
+                error(lu.nombre, f.linea, "GE-6", "list " + std::to_string(k) + ", codigo " + codigo + " is the key of no province: never listed");
+        }
         std::string nombre;
         if (!loc.empty()) {
             ancho(lu.nombre, f.linea, loc, 17, "PL-2", "localidad", false);
@@ -1564,6 +1602,73 @@ void Compilador::Estado::geografia() {
     for (int z = 1; z <= 28; ++z)
         if (!porZona.count(z)) aviso(zm.nombre, 0, "CZ-1", "zone " + std::to_string(z) + " has no row");
     ponerLineas("", "comarcasm", out);
+
+    // Zone keys are those of each zone's first row.
+    std::set<std::string> clavesZona, clavesComarca = Claves(cm, "clave");
+    {
+        std::set<int> vistas;
+        for (const auto& f : zm.filas) {
+            int z = 0;
+            if (Entero(zm.get(f, "zona"), z) && vistas.insert(z).second) clavesZona.insert(zm.get(f, "clave"));
+        }
+    }
+    bloquesLugares(clavesComarca, clavesZona);
+}
+
+void Compilador::Estado::bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas) {
+    const std::string fn = "lugares.tsv";
+    auto madrid = [](char c) { return std::string("8H9ABC").find(c) != std::string::npos; };
+    auto catalan = [](char c) { return std::string("5A6789").find(c) != std::string::npos; };
+    // lu2: the Madrid lines from the first 8 line up to the line before the first D line.
+    {
+        int estado = 0;  // 0 before the block, 1 inside, 2 after it
+        bool hayD = false;
+        for (const auto& l : lugares) {
+            if (l.lista != 2) continue;
+            if (madrid(l.codigo)) {
+                if (estado == 0 && l.codigo != '8') error(fn, l.linea, "PL-3", "the Madrid block of list 2 must start with a codigo 8 line");
+                if (estado == 2) error(fn, l.linea, "PL-3", "a Madrid line outside the Madrid block (codes 8, H, 9, A, B, C together)");
+                estado = std::max(estado, 1);
+                if (l.zona == ' ') error(fn, l.linea, "PL-3", "a Madrid place needs its zona letter");
+                else if (!zonas.count(std::string(1, l.zona) + (l.codigo == 'H' ? '8' : l.codigo)))
+                    error(fn, l.linea, "PL-5", std::string("key ") + l.zona + (l.codigo == 'H' ? '8' : l.codigo) + " is no zone key of zonas_madrid.tsv");
+            } else {
+                if (estado == 1) estado = 2;
+                if (l.codigo == 'D') {
+                    if (estado == 0) error(fn, l.linea, "PL-3", "a codigo D line before the Madrid block ends it early");
+                    hayD = true;
+                }
+            }
+        }
+        if (estado && !hayD) error(fn, 0, "PL-3", "list 2 needs a codigo D line after the Madrid block");
+    }
+    // lu4: Valencian lines first, then from the first 5 or A line the Catalan ones.
+    {
+        bool cat = false;
+        for (const auto& l : lugares) {
+            if (l.lista != 4) continue;
+            if (catalan(l.codigo)) {
+                if (!cat && l.codigo != '5' && l.codigo != 'A') error(fn, l.linea, "PL-4", "the first Catalan line of list 4 must have codigo 5 or A");
+                cat = true;
+                const char c = l.codigo == 'A' ? '5' : l.codigo;
+                if (l.zona == ' ') error(fn, l.linea, "PL-4", "a Catalan place needs its comarca letter in zona");
+                else if (!comarcas.count(std::string(1, l.zona) + c))
+                    error(fn, l.linea, "PL-5", std::string("key ") + l.zona + c + " is no comarca key of comarcas.tsv");
+            } else if (cat) {
+                error(fn, l.linea, "PL-4", "a Valencian line after the first Catalan line");
+            }
+        }
+    }
+    // The town list of a province skips a label equal to the one before it only.
+    std::map<std::pair<int, char>, std::pair<std::string, std::set<std::string>>> pueblos;
+    for (const auto& l : lugares) {
+        if (l.localidad.empty()) continue;
+        auto& [ultimo, vistos] = pueblos[{l.lista, l.codigo}];
+        const std::string etiqueta = l.localidad.substr(0, std::min<std::size_t>(17, l.localidad.size()));
+        if (etiqueta != ultimo && !vistos.insert(etiqueta).second)
+            aviso(fn, l.linea, "PL-2", "the lines of " + l.localidad + " are not together: the town is listed twice");
+        ultimo = etiqueta;
+    }
 }
 
 void Compilador::Estado::todo() {
