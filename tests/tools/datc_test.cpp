@@ -230,6 +230,7 @@ const std::vector<Caso>& Casos() {
         {"artesplas con 15 especialidades", [](Fixture& f) { f.quitar("artesplas.txt", "16"); }, "AR-2", "artesplas.txt"},
         {"artesplas con la especialidad 17", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      912345678 0117"); }, "AR-3", "artesplas.txt"},
         {"informa_l con un codigo en una pista", [](Fixture& f) { f.cambiar("informa_l.txt", 1, " 5 Pista"); }, "IL-1", "informa_l.txt"},
+        {"informa_l con un codigo en un rotulo", [](Fixture& f) { f.cambiar("informa_l.txt", 45, "12 Rotulo"); }, "IL-2", "informa_l.txt"},
         {"informa_l sin el paso 50", [](Fixture& f) { f.quitar("informa_l.txt", "50"); }, "IL-3", "informa_l.txt"},
         {"informa_l con un codigo con cero", [](Fixture& f) { f.anadir("informa_l.txt", "05Texto"); }, "IL-3", "informa_l.txt"},
         {"materias_l sin el codigo 30", [](Fixture& f) { f.quitar("materias_l.txt", "30"); }, "ML-1", "materias_l.txt"},
@@ -315,6 +316,7 @@ const std::vector<Caso>& CasosAviso() {
              f.escribir("profesiones.tsv", v);
          }, "FC-3", "frases_cortas.tsv"},
         {"etiqueta de estudios larga", [](Fixture& f) { f.cambiar("itinerar.txt", 22, std::string(40, 'x')); }, "IT-4", "itinerar.txt"},
+        {"texto 123 y etiqueta demasiado anchos", [](Fixture& f) { f.cambiar("textos.txt", 123, std::string(30, 'x')); }, "IT-4", "itinerar.txt"},
         {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
         {"pueblo partido en dos grupos de lineas", [](Fixture& f) {
              for (const char* l : {"Pueblo Uno", "Pueblo Dos", "Pueblo Uno"})

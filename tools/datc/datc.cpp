@@ -1116,7 +1116,10 @@ void Compilador::Estado::formacionProfesional() {
                 auto it = b.porClave.find(t.get(f, "clave"));
                 if (it != b.porClave.end()) {
                     if (it->second.second.size() > 25) error(b.nombre, it->second.first, sup ? "AF-1" : "AG-1", "at most 25 lines in a block");
-                    if (!(!nombre.empty() && nombre[0] == '-')) formaBloque(b.nombre, it->second.first, it->second.second, sup);
+                    const std::string castellano = t.get(f, "nombre");
+                    // A language without its own block file reuses the Castilian one: checked once.
+                    if ((lang.empty() || rel != blq) && !(!castellano.empty() && castellano[0] == '-'))
+                        formaBloque(b.nombre, it->second.first, it->second.second, sup);
                     for (std::size_t k = 0; k < it->second.second.size(); ++k) {
                         auto s = L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k));
                         ancho(b.nombre, it->second.first + 1 + static_cast<int>(k), s, 60, "G-6", "line");
@@ -1791,7 +1794,8 @@ void Compilador::Estado::contenidoLineas() {
             const int fila = static_cast<int>(i + 1);
             auto c = cols(v[i], 1, 3);
             if (i < 53) {
-                if (Recortar(c).size()) error("informa_l.txt", fila, "IL-1", "lines 1-53 have blanks in columns 1-3 (a code there is found by the searches)");
+                if (Recortar(c).size()) error("informa_l.txt", fila, i < 40 ? "IL-1" : "IL-2", "lines 1-53 have blanks in columns 1-3 (a code there is found by the searches)");
+                else if (i >= 40 && Recortar(v[i]).empty()) aviso("informa_l.txt", fila, "IL-2", "an empty caption");
                 continue;
             }
             c = cols(v[i], 1, 2);
@@ -1825,6 +1829,14 @@ void Compilador::Estado::contenidoLineas() {
                 error(rel, static_cast<int>(n), "IT-1", "the first 20 characters equal those of line " + std::to_string(prefijos[p]));
         }
         for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 35, "IT-4", "study label", false);
+        {
+            auto tx = lineasIdioma.find(std::string(idioma) + "textos");
+            if (tx == lineasIdioma.end()) tx = lineasIdioma.find("textos");
+            const std::string slot = tx != lineasIdioma.end() && tx->second.size() >= 123 ? Recortar(tx->second[122]) : std::string();
+            for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n)
+                if (slot.size() + 1 + tr(n).size() > 54)
+                    aviso(rel, static_cast<int>(n), "IT-4", "text slot 123, a blank and this label exceed 54 characters");
+        }
         if ((tr(27) + tr(26)).size() > 51) aviso(rel, 27, "IT-4", "lines 27 and 26 together exceed 51 characters: the results line is cut");
         if ((tr(24) + tr(23)).size() > 51) aviso(rel, 24, "IT-4", "lines 24 and 23 together exceed 51 characters: the results line is cut");
         for (std::size_t n = 30; n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 54, "IT-6", "advice line", false);
