@@ -322,6 +322,7 @@ const std::vector<Caso>& CasosAviso() {
              for (const char* l : {"Pueblo Uno", "Pueblo Dos", "Pueblo Uno"})
                  f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", l}, {"centro", "C"}, {"telefono", "900000000"}});
          }, "PL-2", "lugares.tsv"},
+        {"calendario sin la casilla 80", [](Fixture& f) { f.quitar("informa_l.txt", "80"); }, "IL-3", "informa_l.txt"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
     };
     return v;

@@ -1807,6 +1807,9 @@ void Compilador::Estado::contenidoLineas() {
         for (int k = 5; k <= 59; ++k)
             if ((k <= 21 || k == 34 || (k >= 41 && k <= 46) || k >= 50) && !codigos.count(k))
                 error("informa_l.txt", 0, "IL-3", "no line with code " + std::to_string(k) + ": its panel would be empty");
+        for (int k = 70; k <= 95; ++k)
+            if (!codigos.count(k))
+                aviso("informa_l.txt", 0, "IL-3", "no line with calendar code " + std::to_string(k) + ": its cell stays empty");
     }
     {
         std::set<std::string> codigos;
