@@ -245,3 +245,24 @@ TEST(HubArranque, SinCartelNiGuiaLaAplicacionTermina) {
     EXPECT_TRUE(app.Terminated());
     g::LiberarGlobales();
 }
+
+TEST(HubArranque, EscritorioBajoDaVentanaRedimensionableConBarras) {
+    prueba::Programa prog;
+    struct Caso {
+        int alto;
+        ui::BorderStyle borde;
+        bool barras;
+    } casos[] = {{600, ui::BorderStyle::Sizeable, true}, {699, ui::BorderStyle::Sizeable, true},
+                 {700, ui::BorderStyle::Single, false}, {1080, ui::BorderStyle::Single, false}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(prog.Arrancar());
+        g::AltoPantalla = c.alto;
+        ui::Application app{ui::CreateHeadlessBackend()};
+        auto& hub = app.CreateForm<Tform0>();
+        EXPECT_EQ(hub.borderStyle, c.borde) << c.alto;
+        EXPECT_EQ(hub.Scrollable, c.barras) << c.alto;
+        EXPECT_EQ(hub.Width, 1024);
+        EXPECT_EQ(hub.Height, 768);
+        g::LiberarGlobales();
+    }
+}
