@@ -1,15 +1,41 @@
 #include "cargadores.h"
 
-#include <fstream>
-#include <iterator>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace globales {
 
-std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre) {
-    std::ifstream f(nombre, std::ios::binary);
+std::optional<std::string> LeerFicheroEntero(const std::string& nombre) {
+    std::FILE* f = std::fopen(nombre.c_str(), "rb");
     if (!f) return std::nullopt;
-    std::string todo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
+    std::string todo;
+    char trozo[65536];
+    std::size_t n;
+    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0) todo.append(trozo, n);
+    const bool fallo = std::ferror(f) != 0;
+    std::fclose(f);
+    if (fallo) return std::nullopt;
+    return todo;
+}
+
+bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido) {
+    const std::string tmp = ruta + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(tmp.c_str(), ruta.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre) {
+    const auto leido = LeerFicheroEntero(nombre);
+    if (!leido) return std::nullopt;
+    const std::string& todo = *leido;
     std::vector<std::string> lineas;
     std::size_t ini = 0;
     while (ini < todo.size()) {
@@ -126,20 +152,15 @@ bool CargarBloques(const std::string& nombre, int largo, int maxGrupos,
 
 bool LeerRegistros(const std::string& nombre, std::size_t tamGrupo,
                    const std::function<void(std::span<const std::uint8_t>)>& destino) {
-    std::ifstream f(nombre, std::ios::binary);
-    if (!f || tamGrupo == 0) {
-        AvisarFaltaFichero(nombre);
-        return false;
-    }
-    std::vector<std::uint8_t> todo((std::istreambuf_iterator<char>(f)),
-                                   std::istreambuf_iterator<char>());
-    if (f.bad() || todo.size() < tamGrupo) {
+    const auto todo = LeerFicheroEntero(nombre);
+    if (!todo || tamGrupo == 0 || todo->size() < tamGrupo) {
         AvisarFaltaFichero(nombre);
         return false;
     }
     // Reading group after group and overwriting leaves the last complete one.
-    const std::size_t ultimo = (todo.size() / tamGrupo - 1) * tamGrupo;
-    destino(std::span<const std::uint8_t>(todo.data() + ultimo, tamGrupo));
+    const std::size_t ultimo = (todo->size() / tamGrupo - 1) * tamGrupo;
+    destino(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(todo->data()) + ultimo, tamGrupo));
     return true;
 }
 

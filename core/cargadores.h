@@ -18,6 +18,13 @@
 
 namespace globales {
 
+// The whole content of a file; nullopt when it cannot be opened or read
+// (a folder in its place, a damaged medium). Never throws.
+std::optional<std::string> LeerFicheroEntero(const std::string& nombre);
+// Writes a file whole or not at all: a temporary file beside it, flushed to
+// disk, then renamed over the old one.
+bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
+
 // The lines of a file, either line ending; nullopt when it cannot be opened.
 std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre);
 

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cargadores.h"
 #include "imagenes.h"
 #include "textos.h"
 
@@ -104,17 +105,11 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
     s << "# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera\n"
       << "idioma=" << a.idioma << '\n'
       << "centro=" << a.centro << '\n';
-    const std::string texto = ConvertirLatin1(s.str());
-    const std::string tmp = ruta + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), ruta.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    // Latin-1 like the data, unless the name holds a character Latin-1
+    // lacks: then UTF-8, which the reader takes as it is.
+    std::string texto = ConvertirLatin1(s.str());
+    if (ConvertirPantalla(texto) != s.str()) texto = s.str();
+    return EscribirFicheroEntero(ruta, texto);
 }
 
 bool ProbarEscritura(const std::string& ruta) {

@@ -172,7 +172,7 @@ Documento MaquetarTresColumnas(TablaInforme& t, int n, bool fijo, const Hoja& ho
     const std::string titulo = Recortar(t.linea(0));
     const int xs[3] = {margen + 2, margen + ancho + margen, margen + 2 * ancho + margen};
     for (int p = 1; p <= paginas; ++p) {
-        Cabecera(d, g, titulo, kDerechaTres, p, paginas > 1);
+        Cabecera(d, g, titulo, kDerechaTres, p, true);
         const int base = (p - 1) * 3 * filas;
         for (int r = 1; r <= filas; ++r)
             for (int c = 0; c < 3; ++c) {

@@ -1,5 +1,7 @@
 #include "registros.h"
 
+#include "cargadores.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -146,11 +148,11 @@ bool Leer(std::span<const std::uint8_t> b, Puntos3& d) {
 
 template <class T>
 bool LeerFichero(const std::string& ruta, T& d) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return false;
-    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(f)),
-                                std::istreambuf_iterator<char>());
-    return Leer(std::span<const std::uint8_t>(b), d);
+    const auto b = globales::LeerFicheroEntero(ruta);
+    if (!b) return false;
+    return Leer(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(b->data()),
+                                              b->size()),
+                d);
 }
 template bool LeerFichero(const std::string&, DatGrados&);
 template bool LeerFichero(const std::string&, DatCarn&);
@@ -161,23 +163,7 @@ template bool LeerFichero(const std::string&, DatLug&);
 template bool LeerFichero(const std::string&, Puntos3&);
 
 bool GrabarFichero(const std::string& ruta, std::string_view b) {
-    const std::string tmp = ruta + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(b.data(), static_cast<std::streamsize>(b.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), ruta.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return globales::EscribirFicheroEntero(ruta, b);
 }
 bool GrabarFichero(const std::string& ruta, std::span<const std::uint8_t> b) {
     return GrabarFichero(ruta, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));

@@ -167,6 +167,7 @@ void Form::Props(PropList& out) const {
     Control::Props(out);
     out.push_back({"modalresult", std::to_string(ModalResult)});
     out.push_back({"components", std::to_string(components_.size())});
+    out.push_back({"stayontop", StayOnTop ? "true" : "false"});
 }
 
 }  // namespace ui

@@ -41,6 +41,7 @@ public:
     bool KeyPreview = false;
     bool Scrollable = false;    // scroll bars when the window is smaller than the client area
     bool CenterOnScreen = true; // else placed at (ScreenLeft, ScreenTop)
+    bool StayOnTop = false;     // kept above the other windows
     int ScreenLeft = 0, ScreenTop = 0;
     int ModalResult = mr::None;
     bool Modal() const { return modal_; }

@@ -326,11 +326,17 @@ void Tform0::mosaicoMouseMove() {
     LabelDejar.font.color = C(g::ColorGranate);
 }
 
+// A door that has started opening runs to its end and opens its own screen:
+// other doors, the sign and the news panel wait until then.
+bool Tform0::Animando() const { return TimerPuerta.Enabled() || TimerZoom.Enabled(); }
+
 void Tform0::LabelDejarClick() {
+    if (Animando()) return;
     if (AbrirCertificados && AbrirCertificados()) Hide();
 }
 
 void Tform0::lomceClick() {
+    if (Animando()) return;
     if (AbrirLomce && AbrirLomce()) Hide();
 }
 
@@ -347,7 +353,7 @@ void Tform0::ButtonGrabarClick() {
 
 void Tform0::PuertaClick(int puerta) {
     ui::Label* l = LabelDePuerta(puerta);
-    if (!l) return;
+    if (!l || Animando()) return;
     if (puerta == 1 || puerta == 2) {
         LabelCarreras.ShowHint = true;
         LabelCat.ShowHint = true;

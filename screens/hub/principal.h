@@ -102,6 +102,7 @@ public:
     int PuertaX = 0, PuertaBaseY = 0, PuertaUltimaY = 0;
 
     ui::Label* LabelDePuerta(int puerta);
+    bool Animando() const;
 
 private:
     void AbrirPuertaCon(ui::Label& l, int puerta);

@@ -8,6 +8,7 @@ namespace g = globales;
 
 TForm7::TForm7(ui::Application& app) : ui::Form(app, "TForm7") {
     borderStyle = ui::BorderStyle::ToolWindow;
+    StayOnTop = true;  // the star map stays over the degree screen
     Minimize = false;
     CenterOnScreen = false;
     MapaEstrellas.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapa);

@@ -820,7 +820,8 @@ void TForm1::ListComunidadClick() {
         anadir("-" + Blancos(16) + T(242), "", 0);
         for (int k = 1; k <= grupo.cuenta; ++k) {
             const auto& par = grupo.par[static_cast<std::size_t>(k)];
-            anadir(g::AjustarAncho(g::Cat().carreran.linea(par.grado1), 50), std::string(par.nota.vista()), 0);
+            // An unknown code reads as no degree, never as the table's title line.
+            anadir(g::AjustarAncho(g::NombreGrado(par.grado1), 50), std::string(par.nota.vista()), 0);
             anadir(" + " + g::NombreGrado(par.grado2), "", 0);
             anadir(Blancos(17) + "-----" + Blancos(5), "", 0);
         }
@@ -972,6 +973,11 @@ void TForm1::BotRetrocederClick() {
         if (ListComunidad.Visible && !ModoNavegacion) {
             ListComunidad.Hide();
             PanelEstrellas.Show();
+            // The university that was open belongs to the list just left.
+            GridNotas.Hide();
+            BotIntUni.Hide();
+            BotImprimir.Hide();
+            PanelSelTit.Caption.clear();
             return;
         }
         for (ui::Control* c : std::initializer_list<ui::Control*>{

@@ -159,3 +159,18 @@ TEST_F(Cargadores, RegistrosGuardanElUltimoGrupoCompleto) {
     EXPECT_EQ(mensajes[0], MensajeFaltaFichero("corto"));
     EXPECT_TRUE(FalloArranque);
 }
+
+TEST_F(Cargadores, CarpetaEnLugarDeFicheroSeAvisaSinRomperse) {
+    // Opening succeeds, reading fails: told like a missing file, never thrown.
+    std::filesystem::create_directories(dir.ruta("carreran"));
+    std::filesystem::create_directories(dir.ruta("puntos3"));
+    TablaLineas<60, 5> t;
+    EXPECT_FALSE(CargarTabla("carreran", t, 60));
+    EXPECT_FALSE(LeerRegistros("puntos3", 8, [](std::span<const std::uint8_t>) {}));
+    EXPECT_FALSE(CargarBloques("carreran", 26, 5, [](int, int, std::string_view) {}));
+    EXPECT_FALSE(LeerFicheroEntero("carreran").has_value());
+    const std::vector<std::string> esperados = {MensajeFaltaFichero("carreran"),
+                                                MensajeFaltaFichero("puntos3"),
+                                                MensajeFaltaFichero("carreran")};
+    EXPECT_EQ(mensajes, esperados);
+}

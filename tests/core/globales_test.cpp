@@ -105,6 +105,15 @@ TEST_F(Globales, GrabarIdiomaAvisaSoloSiCambia) {
     EXPECT_FALSE(std::filesystem::exists(dir.ruta(std::string(kFicheroAjustes) + ".tmp")));
 }
 
+TEST_F(Globales, NombreFueraDeLatin1SobreviveAlGrabar) {
+    dir.escribir(kFicheroAjustes, "idioma=0\ncentro=IES Sant Martí de l\u0140la \u20ac\n");
+    ASSERT_TRUE(Arrancar());
+    const std::string nombre = NombreCentro;
+    EXPECT_EQ(GrabarIdioma(1), ResultadoGrabar::Reiniciar);
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).centro, nombre);
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).idioma, 1);
+}
+
 TEST_F(Globales, AjustesNoGrabablesNoSeEstropean) {
     // A store that cannot be replaced (its name is taken by a folder; works
     // as root too): read-only mode, the save fails and says so.

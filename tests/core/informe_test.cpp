@@ -128,6 +128,11 @@ TEST_F(Informes, CabeceraConCentroTituloYNumeroDePagina) {
         EXPECT_TRUE(textos.count("2013/14"));
         EXPECT_TRUE(textos.count(std::to_string(p)));
     }
+    // One page of three columns is numbered too.
+    Documento una = MaquetarTresColumnas(Llenar(75), 75, false, kA4);
+    std::set<std::string> textosUna;
+    for (const Trazo* t : una.TextosDePagina(1)) textosUna.insert(t->texto);
+    EXPECT_TRUE(textosUna.count("1"));
     // A single-column report has its header on page 1 only, unnumbered.
     Documento u = MaquetarUnaColumna(Llenar(74), 74, false, 10, kA4);
     int cabeceras = 0;

@@ -128,6 +128,21 @@ TEST_F(Hub, PuertaConPantallaLaAbreTrasElZoom) {
     EXPECT_TRUE(hub->DesdeAsistente);
 }
 
+TEST_F(Hub, OtraPuertaDuranteLaAnimacionNoSeAbre) {
+    int abiertas1 = 0, abiertas2 = 0;
+    hub->AbrirPuerta[1] = [&] { return ++abiertas1, true; };
+    hub->AbrirPuerta[2] = [&] { return ++abiertas2, true; };
+    hub->PuertaClick(2);
+    Esperar(1100);  // rising done, zooming
+    hub->PuertaClick(1);
+    hub->LabelDejarClick();
+    Esperar(200 * 5 + 100 * 11);
+    EXPECT_EQ(abiertas2, 1);
+    EXPECT_EQ(abiertas1, 0);
+    EXPECT_FALSE(hub->TimerPuerta.Enabled());
+    EXPECT_FALSE(hub->TimerZoom.Enabled());
+}
+
 TEST_F(Hub, EscapeYNoDejaLaSalaQuieta) {
     ASSERT_TRUE(Guion("answer no\nkey Escape\n"));
     ASSERT_EQ(app.Messages.size(), 1u);

@@ -343,6 +343,7 @@ TEST_F(Universidad, UniversidadesDelGradoPorRegionYMapaDeEstrellas) {
                              " < " + Pad("Universidad Complutense de Madrid", 35)}));
     EXPECT_EQ(Columna(1), (V{"", "t296", "", "  5,5", "", "  5,8", "", " 12,5"}));
     EXPECT_TRUE(f1->RegionConUniversidades[13]);
+    EXPECT_TRUE(f1->Estrellas->StayOnTop);
     EXPECT_FALSE(f1->RegionConUniversidades[18]);
     EXPECT_EQ(f1->PrimeraFilaRegion[13], 7);
     TForm7& e = *f1->Estrellas;
@@ -401,6 +402,11 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     f1->BotRetrocederClick();
     EXPECT_TRUE(f1->PanelEstrellas.Visible);
     EXPECT_FALSE(f1->ListComunidad.Visible);
+    // Nothing of the university just left stays on show.
+    EXPECT_FALSE(f1->GridNotas.Visible);
+    EXPECT_FALSE(f1->BotIntUni.Visible);
+    EXPECT_FALSE(f1->BotImprimir.Visible);
+    EXPECT_EQ(f1->PanelSelTit.Caption, "");
     const auto p13 = g::PuntoRegion(13);
     f1->mapaMouseMove(p13.x, p13.y);
     f1->mapaClick();

@@ -409,6 +409,7 @@ void GtkBackend::Build(Form& f, FormPeer& fp) {
     fp.title = f.Caption;
     const bool sizeable = f.borderStyle == BorderStyle::Sizeable;
     gtk_window_set_resizable(GTK_WINDOW(win), sizeable);
+    if (f.StayOnTop) gtk_window_set_keep_above(GTK_WINDOW(win), TRUE);
     if (f.borderStyle == BorderStyle::None) gtk_window_set_decorated(GTK_WINDOW(win), FALSE);
     if (f.borderStyle == BorderStyle::ToolWindow) gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_UTILITY);
     else if (f.borderStyle == BorderStyle::Dialog || !f.Minimize) gtk_window_set_type_hint(GTK_WINDOW(win), GDK_WINDOW_TYPE_HINT_DIALOG);
