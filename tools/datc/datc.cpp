@@ -1,5 +1,7 @@
 #include "datc.h"
 
+#include "cargadores.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1901,13 +1903,7 @@ bool Compilador::escribir(const fs::path& destino) const {
         std::error_code ec;
         fs::create_directories(p.parent_path(), ec);
         // Unchanged files are left alone so their times do not move.
-        {
-            std::ifstream in(p, std::ios::binary);
-            if (in) {
-                std::string viejo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                if (viejo == bytes) continue;
-            }
-        }
+        if (const auto viejo = globales::LeerFicheroEntero(p.string()); viejo && *viejo == bytes) continue;
         if (!registros::GrabarFichero(p.string(), std::string_view(bytes))) return false;
     }
     return true;
