@@ -88,7 +88,7 @@ Ajustes LeerAjustes(const std::string& ruta) {
         const std::string clave = Recortar(std::string_view(linea).substr(0, igual));
         const std::string valor = std::string(linea.substr(igual + 1));
         if (clave == "idioma") {
-            auto n = EnteroCompleto(valor);
+            auto n = EnteroCompleto(valor.substr(0, valor.find('#')));  // a note may follow
             a.idioma = (n && *n >= 0 && *n <= 3) ? static_cast<int>(*n) : 0;
         } else if (clave == "centro") {
             std::string nombre = Recortar(QuitarBlancosFinales(valor));

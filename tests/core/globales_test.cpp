@@ -74,6 +74,10 @@ TEST_F(Globales, SinAjustesArrancaEnCastellano) {
     dir.escribir(kFicheroAjustes, "basura\nidioma=9\n=\ncentro\n");
     ASSERT_TRUE(Arrancar());
     EXPECT_EQ(Idioma, 0);
+
+    dir.escribir(kFicheroAjustes, "idioma=3   # euskera\n");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Idioma, 3);
 }
 
 TEST_F(Globales, NombreEscritoAManoEnUtf8SeRespeta) {
