@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "comun/carpeta.h"
 #include "creacion.h"
 #include "ui/ui.h"
 
@@ -19,22 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Carpeta {
-public:
-    Carpeta() {
-        std::string p = (fs::temp_directory_path() / "tasmira-app-XXXXXX").string();
-        dir_ = ::mkdtemp(p.data());
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string operator/(const std::string& n) const { return dir_ + "/" + n; }
-    const std::string& dir() const { return dir_; }
-    void Escribir(const std::string& n, const std::string& s) const { std::ofstream(*this / n, std::ios::binary) << s; }
-private:
-    std::string dir_;
-};
+using prueba::Carpeta;
 
 // The data set the build put beside the program: start-up creates every
 // screen written so far, and each reads its own files, so only the shipped
@@ -50,7 +36,7 @@ struct Salida {
 Salida Ejecutar(const std::vector<std::string>& args, const Carpeta& c,
                 const std::string& programa = TASMIRA_EXE) {
     Salida s;
-    const std::string fo = c / "stdout.txt", fe = c / "stderr.txt";
+    const std::string fo = c.ruta("stdout.txt"), fe = c.ruta("stderr.txt");
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -60,7 +46,7 @@ Salida Ejecutar(const std::vector<std::string>& args, const Carpeta& c,
         for (auto& a : copia) argv.push_back(a.data());
         argv.push_back(nullptr);
         if (!freopen(fo.c_str(), "w", stdout) || !freopen(fe.c_str(), "w", stderr)) _exit(127);
-        if (::chdir(c.dir().c_str()) != 0) _exit(127);
+        if (::chdir(c.ruta().c_str()) != 0) _exit(127);
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
@@ -96,7 +82,7 @@ TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
 TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Escribir("guion", "expect TBienvenida.Label1.caption = \"Tasmira 2013/14\"\n"
+    c.escribir("guion", "expect TBienvenida.Label1.caption = \"Tasmira 2013/14\"\n"
                         "expect TBienvenida.visible = false\n"
                         "expect TBienvenida.Label1.font.height = 43\n"
                         "expect TBienvenida.Label1.font.color = \"#800000\"\n"
@@ -110,7 +96,7 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
     const auto at = s.out.find("position = \"");
     ASSERT_NE(at, std::string::npos) << s.out;
     EXPECT_GE(std::stoi(s.out.substr(at + 12)), 10);
-    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c / "splash.png");
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c.ruta("splash.png"));
     ASSERT_EQ(b.Width(), 354);
     EXPECT_EQ(b.Height(), 154);
 }
@@ -118,7 +104,7 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Escribir("guion", "wait 10\nclick TFormX.Boton\n");
+    c.escribir("guion", "wait 10\nclick TFormX.Boton\n");
     const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_NE(s.out.find("guion:2: click TFormX.Boton"), std::string::npos) << s.out;
@@ -127,7 +113,7 @@ TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
 
 TEST(Program, MissingTextTableEndsInOrderWithTheMessage) {
     Carpeta c;  // nothing in it
-    const Salida s = Ejecutar({"--headless", "--data-dir", c.dir()}, c);
+    const Salida s = Ejecutar({"--headless", "--data-dir", c.ruta()}, c);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_NE(s.err.find("Faltan ficheros (textos). Vuelva a instalar el programa"), std::string::npos) << s.err;
 }
@@ -135,9 +121,9 @@ TEST(Program, MissingTextTableEndsInOrderWithTheMessage) {
 TEST(Program, ALinkToTheProgramStillFindsItsData) {
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    fs::create_symlink(TASMIRA_EXE, c / "tasmira");
-    c.Escribir("guion", "expect Tform0.visible = true\n");
-    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c, c / "tasmira");
+    fs::create_symlink(TASMIRA_EXE, c.ruta("tasmira"));
+    c.escribir("guion", "expect Tform0.visible = true\n");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c, c.ruta("tasmira"));
     EXPECT_EQ(s.codigo, 0) << s.out << s.err;
 }
 
@@ -151,10 +137,10 @@ TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Escribir("guion", "expect TBienvenida.visible = false\nexpect Tform0.visible = true\nsnapshot Tform0 hub.png\n");
+    c.escribir("guion", "expect TBienvenida.visible = false\nexpect Tform0.visible = true\nsnapshot Tform0 hub.png\n");
     const Salida s = Ejecutar({"--splash-snapshot", "splash.png", "--automate", "guion"}, c);
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
-    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c / "splash.png");
+    const ui::Bitmap b = ui::Bitmap::LoadFromFile(c.ruta("splash.png"));
     ASSERT_EQ(b.Width(), 354);
     // Not blank: the picture, the maroon title and the bar are all there.
     std::set<std::uint32_t> colores;
@@ -177,7 +163,7 @@ TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
             chica.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
         }
     EXPECT_GT(chica.size(), 3u);
-    EXPECT_EQ(ui::Bitmap::LoadFromFile(c / "hub.png").Width(), 1024);
+    EXPECT_EQ(ui::Bitmap::LoadFromFile(c.ruta("hub.png")).Width(), 1024);
 }
 
 // Distinct colours in a rectangle of a picture: a drawn thing has many.
@@ -195,7 +181,7 @@ TEST(ProgramOnX, HubGuideDoorAndQuestionBox) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
-    c.Escribir("guion", R"(wait 5600
+    c.escribir("guion", R"(wait 5600
 expect Tform0.piloto.enabled = false
 snapshot Tform0 llegada.png
 click Tform0.LabelIti
@@ -216,8 +202,8 @@ snapshot TForm1 grados.png
 )");
     const Salida s = Ejecutar({"--automate", "guion"}, c);
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
-    const ui::Bitmap llegada = ui::Bitmap::LoadFromFile(c / "llegada.png");
-    const ui::Bitmap puerta = ui::Bitmap::LoadFromFile(c / "puerta.png");
+    const ui::Bitmap llegada = ui::Bitmap::LoadFromFile(c.ruta("llegada.png"));
+    const ui::Bitmap puerta = ui::Bitmap::LoadFromFile(c.ruta("puerta.png"));
     ASSERT_EQ(llegada.Width(), 1024);
     ASSERT_EQ(puerta.Width(), 1024);
     // The guide stands at x = 150 and her bubble beside her.
@@ -227,10 +213,10 @@ snapshot TForm1 grados.png
     for (int y = 100; y < 330; y += 2)
         for (int x = 578; x < 634; x += 2) cambiados += !(llegada.Pixel(x, y) == puerta.Pixel(x, y));
     EXPECT_GT(cambiados, 200);
-    const ui::Bitmap pregunta = ui::Bitmap::LoadFromFile(c / "pregunta.png");
+    const ui::Bitmap pregunta = ui::Bitmap::LoadFromFile(c.ruta("pregunta.png"));
     EXPECT_EQ(pregunta.Width(), 382);
     EXPECT_GT(Colores(pregunta, 0, 0, 382, 144), 4u);
-    const ui::Bitmap grados = ui::Bitmap::LoadFromFile(c / "grados.png");
+    const ui::Bitmap grados = ui::Bitmap::LoadFromFile(c.ruta("grados.png"));
     ASSERT_EQ(grados.Width(), 1024);
     EXPECT_GT(Colores(grados, 372, 124, 992, 600), 8u);  // the universities' grid
 }

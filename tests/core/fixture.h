@@ -1,4 +1,4 @@
-// Scratch folders and a recording message sink for core tests.
+// A recording message sink and clean shared state for core tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,34 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "comun/carpeta.h"
 #include "globales.h"
 
 namespace prueba {
-
-class Carpeta {
-public:
-    Carpeta() {
-        std::string plantilla =
-            (std::filesystem::temp_directory_path() / "tasmira-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    std::string ruta(const std::string& nombre = "") const { return ruta_ + "/" + nombre; }
-    std::string escribir(const std::string& nombre, const std::string& contenido) const {
-        const std::string r = ruta(nombre);
-        std::filesystem::create_directories(std::filesystem::path(r).parent_path());
-        std::ofstream(r, std::ios::binary) << contenido;
-        return r;
-    }
-
-private:
-    std::string ruta_;
-};
 
 // Resets the shared state and records every message shown.
 class ConEstado : public ::testing::Test {

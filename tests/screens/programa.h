@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "comun/carpeta.h"
 #include "globales.h"
 #include "ui/automation.h"
 #include "ui/headless/headless.h"
@@ -20,10 +21,6 @@ namespace prueba {
 class Programa {
 public:
     Programa() {
-        std::string plantilla =
-            (std::filesystem::temp_directory_path() / "tasmira-pant-XXXXXX").string();
-        dir_ = ::mkdtemp(plantilla.data());
-        dir_ += "/";
         std::string textos;
         for (int i = 1; i <= 749; ++i) textos += "t" + std::to_string(i) + "\n";
         Escribir("textos", textos);
@@ -34,13 +31,9 @@ public:
         Imagen("ImageListPuerta.png", 280, 168, ui::Color(0, 0, 255));
         Imagen("Bocadillo1.png", 300, 148, ui::Color(255, 255, 255));
     }
-    ~Programa() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::string& dir() const { return dir_; }
+    const std::string& dir() const { return dir_; }  // ends in '/'
     void Escribir(const std::string& nombre, const std::string& contenido) const {
-        std::ofstream(dir_ + nombre, std::ios::binary) << contenido;
+        carpeta_.escribir(nombre, contenido);
     }
     void Imagen(const std::string& nombre, int w, int h, ui::Color c) const {
         ASSERT_TRUE(ui::Bitmap(w, h, c).SaveToPng(dir_ + nombre));
@@ -54,7 +47,8 @@ public:
     }
 
 private:
-    std::string dir_;
+    Carpeta carpeta_;
+    std::string dir_ = carpeta_.ruta();
 };
 
 }  // namespace prueba
