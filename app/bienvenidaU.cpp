@@ -10,6 +10,7 @@ TBienvenida::TBienvenida(ui::Application& app) : ui::Form(app, "TBienvenida") {
     Minimize = false;
     SystemMenu = false;
     CenterOnScreen = true;
+    Splash = true;
 
     Image1.SetBounds(8, 8, 100, 138);
     Image1.Stretch = true;

@@ -1,17 +1,6 @@
 #include "creacion.h"
 
-#include <map>
-
-#if __has_include("hub/principal.h")
-#include "hub/aviso.h"
-#include "hub/principal.h"
-#define TASMIRA_HUB 1
-#endif
-#if __has_include("university/grados.h")
-#include "university/MapaEstrellas.h"
-#include "university/grados.h"
-#define TASMIRA_GRADOS 1
-#endif
+#include "registro.h"
 
 namespace arranque {
 
@@ -26,33 +15,8 @@ const std::vector<PasoCreacion>& OrdenCreacion() {
 }
 
 namespace {
-const std::map<std::string, Fabrica>& Fabricas() {
-    static const std::map<std::string, Fabrica> f = {
-#ifdef TASMIRA_HUB
-        {"Tform0", [](ui::Application& a) -> ui::Form& { return a.CreateForm<Tform0>(); }},
-        {"TForm4",
-         [](ui::Application& a) -> ui::Form& {
-             auto& f4 = a.CreateForm<TForm4>();
-             PonerForm4(&f4);
-             return f4;
-         }},
-#endif
-#ifdef TASMIRA_GRADOS
-        {"TForm7", [](ui::Application& a) -> ui::Form& { return a.CreateForm<TForm7>(); }},
-        {"TForm1",
-         [](ui::Application& a) -> ui::Form& {
-             auto& f1 = a.CreateForm<TForm1>();
-             // Door 1 of the main screen opens the degrees in their menu view.
-             if (auto* hub = dynamic_cast<Tform0*>(a.FindForm("Tform0")))
-                 hub->AbrirPuerta[1] = [&f1] {
-                     f1.botinformacionClick();
-                     f1.Show();
-                     return true;
-                 };
-             return f1;
-         }},
-#endif
-    };
+const pantallas::Fabricas& Fabricas() {
+    static const pantallas::Fabricas f = pantallas::TodasLasFabricas();
     return f;
 }
 }  // namespace

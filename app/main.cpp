@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    globales::AjusteLetra = arranque::AjusteLetraPara(app.PixelsPerInch());
+    globales::AjusteLetra = globales::AjusteLetraPara(app.PixelsPerInch());
 
     // 2. The splash, painted at once.
     auto& splash = app.CreateForm<TBienvenida>();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace globales {
 
@@ -47,6 +48,22 @@ std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nom
         ini = fin + 1;
     }
     return lineas;
+}
+
+std::vector<std::string> PaginaDeTexto(const std::string& fichero, std::string_view clave) {
+    std::error_code ec;
+    std::string ruta = CarpetaIdioma + fichero;
+    if (!std::filesystem::exists(ruta, ec)) ruta = DirPrograma + fichero;
+    const auto lineas = LeerLineasFichero(ruta).value_or(std::vector<std::string>{});
+    std::size_t marca = 0;
+    while (marca < lineas.size() && lineas[marca].find(clave) == std::string::npos) ++marca;
+    std::size_t fin = marca + 3;
+    while (fin < lineas.size() && lineas[fin].find("<<") == std::string::npos) ++fin;
+    std::vector<std::string> pagina;
+    if (fin >= lineas.size()) return pagina;  // no key, or a page without its end
+    for (std::size_t i = marca + 2; i < fin; ++i)
+        if (lineas[i].rfind("<<", 0) != 0) pagina.push_back(ConvertirPantalla(lineas[i]));
+    return pagina;
 }
 
 std::string MensajeDesborde(const std::string& nombre, std::size_t capacidad) {

@@ -28,6 +28,13 @@ bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
 // The lines of a file, either line ending; nullopt when it cannot be opened.
 std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre);
 
+// A page of a file of pages ("grados.txt": a marker line "<<key", the
+// page's name, then its text up to the next marker): the lines from the one
+// after the name to the next marker, display-converted. The language folder's
+// file first, else the program's. Empty when the key or the page's end is
+// not found.
+std::vector<std::string> PaginaDeTexto(const std::string& fichero, std::string_view clave);
+
 // Reported once per file that does not fit its table.
 std::string MensajeDesborde(const std::string& nombre, std::size_t capacidad);
 

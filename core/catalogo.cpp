@@ -35,13 +35,6 @@ std::string ColumnasUtf8(std::string_view s, int desde, int hasta) {
     return out;
 }
 
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && (s[a] == ' ' || s[a] == '\t')) ++a;
-    std::size_t b = s.size();
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
-}
 
 bool Entero(std::string_view s, int& n) {
     const std::string t = Recortar(s);

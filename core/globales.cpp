@@ -28,12 +28,6 @@ std::vector<int>& Handles() {
 int siguienteHandle = 1;
 bool reservado = false;
 
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-    return std::string(s.substr(a, b - a));
-}
 
 std::optional<long> EnteroCompleto(std::string_view s) {
     std::string t = Recortar(s);

@@ -29,6 +29,8 @@ inline bool FalloArranque = false;
 inline int AltoPantalla = 768;
 inline bool SoloLectura = false;         // settings store could not be opened for writing
 inline int AjusteLetra = 0;              // added to help and result font sizes (-2 on dense screens)
+// The adjustment for a screen of `ppi` pixels per inch.
+inline int AjusteLetraPara(int ppi) { return ppi > 100 ? -2 : 0; }
 inline std::string NombreAlumno;         // heads questionnaire reports, at most 45 characters
 
 inline Color ColorFondo, ColorPanel, ColorTexto, ColorResalte, ColorGranate, ColorSombra,
@@ -109,6 +111,9 @@ std::string RutaIdioma(std::string_view nombre);
 std::string ConvertirPantalla(std::string_view latin1);       // ISO-8859-1 -> UTF-8
 std::string ConvertirLatin1(std::string_view utf8);           // inverse, '?' for the unencodable
 std::string QuitarBlancosFinales(std::string_view s);         // spaces only
+// Without the spaces, tabs and line ends at either end (data lines may come
+// with a carriage return or a tab that a person typed).
+std::string Recortar(std::string_view s);
 bool EsBlanco(std::string_view s);
 std::string Caracteres(int n, char c);                        // n-1 copies, at most 80
 // Pads with spaces and keeps the first w characters (a UTF-8 sequence is one).

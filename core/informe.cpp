@@ -49,11 +49,6 @@ Trazo UnTexto(int pagina, int x, int y, std::string s, const char* fuente, int p
     return t;
 }
 
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ') ++a;
-    return QuitarBlancosFinales(s.substr(a));
-}
 
 void Cabecera(Documento& d, const Geometria& g, const std::string& titulo, double derecha,
               int pagina, bool numerada) {

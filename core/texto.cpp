@@ -46,6 +46,14 @@ std::string QuitarBlancosFinales(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
+std::string Recortar(std::string_view s) {
+    auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t a = 0, b = s.size();
+    while (a < b && blanco(s[a])) ++a;
+    while (b > a && blanco(s[b - 1])) --b;
+    return std::string(s.substr(a, b - a));
+}
+
 bool EsBlanco(std::string_view s) {
     for (char c : s)
         if (c != ' ') return false;

@@ -1,11 +1,16 @@
 #include "comun.h"
 
+#include "catalogo.h"
+#include "hub/aviso.h"
+#include "hub/principal.h"
 #include "imagenes.h"
 
 namespace pantallas {
 
+namespace g = globales;
+
 void ReglaGeometria(ui::Form& f) {
-    const bool pequena = globales::AltoPantalla < globales::kAltoPantallaPequena;
+    const bool pequena = g::AltoPantalla < g::kAltoPantallaPequena;
     f.borderStyle = pequena ? ui::BorderStyle::Sizeable : ui::BorderStyle::Single;
     f.Scrollable = pequena;
     f.ScreenLeft = 0;
@@ -14,8 +19,85 @@ void ReglaGeometria(ui::Form& f) {
     f.CenterOnScreen = true;
 }
 
-void Mosaico(ui::Image& img, globales::ImagenCompartida cual) {
-    img.Tile(ui::Bitmap::FromPixbuf(globales::Imagen(cual)));
+void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
+    img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
+}
+
+void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
+    for (ui::Control* c : controles) c->Visible = visible;
+}
+
+void AspectoComun(ui::Form& f) {
+    for (const auto& comp : f.Components()) {
+        ui::Component* c = comp.get();
+        if (auto* l = dynamic_cast<ui::Label*>(c)) {
+            l->font.name = "Sans", l->font.size = 10, l->font.bold = true;
+        } else if (auto* b = dynamic_cast<ui::Button*>(c)) {
+            b->font.name = "Sans", b->font.size = 10, b->font.color = ui::colores::Black;
+            b->cursor = ui::Cursor::HandPoint;
+        } else if (auto* t = dynamic_cast<ui::TreeView*>(c)) {
+            t->font.name = "Sans", t->font.size = 9;
+            t->color = C(g::ColorFondo);
+        } else if (dynamic_cast<ui::ListBox*>(c) || dynamic_cast<ui::StringGrid*>(c)) {
+            auto* l = dynamic_cast<ui::Control*>(c);
+            l->font.name = "Sans", l->font.size = 10;
+            l->color = C(g::ColorFondo);
+        } else if (auto* p = dynamic_cast<ui::Panel*>(c)) {
+            p->color = C(g::ColorPanel);
+        }
+    }
+}
+
+void VolverAlInicio(ui::Application& app) {
+    if (Tform0* hub = app.Find<Tform0>()) hub->Show();
+}
+
+bool SalirSiSeConfirma(ui::Application& app) {
+    TForm4* caja = app.Find<TForm4>();
+    if (!caja || !caja->Preguntar(T(49))) return false;
+    VolverAlInicio(app);
+    g::LiberarGlobales();
+    app.Terminate();
+    return true;
+}
+
+FilaMarcada LeerMarca(std::string_view linea) {
+    if (linea.rfind(" < ", 0) == 0) return {TipoFila::Vineta, g::Recortar(linea.substr(3))};
+    if (linea.rfind("<", 0) == 0) return {TipoFila::Vineta, g::Recortar(linea.substr(1))};
+    if (linea.rfind("-", 0) == 0) return {TipoFila::Cabecera, std::string(linea)};
+    return {TipoFila::Normal, std::string(linea)};
+}
+
+void DibujarFila(ui::Canvas& c, ui::Rect r, const FilaMarcada& fila, ui::DrawState s, ui::Color fondo,
+                 EstiloCabecera estilo, const ui::ImageList& vinetas) {
+    const bool banda = fila.tipo == TipoFila::Cabecera && estilo == EstiloCabecera::Banda;
+    if (banda) {
+        c.brush.color = C(g::ColorRojo);
+        c.font.color = ui::colores::White;
+    } else if (!s.selected) {
+        c.brush.color = fondo;
+    }
+    c.FillRect(r);
+    c.brush.style = ui::BrushStyle::Clear;
+    if (fila.tipo == TipoFila::Vineta) {
+        vinetas.Draw(c, r.left + 2, r.top + 1, 3);
+        c.TextOut(r.left + 20, r.top + 1, fila.texto);
+        return;
+    }
+    if (fila.tipo == TipoFila::Cabecera && !banda) c.font.color = ui::colores::Maroon;
+    c.TextOut(r.left + 2, r.top + 1, fila.texto);
+}
+
+int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y) {
+    if (x < 1 || x > kAnchoMapaRegiones || y < 1 || y > kAltoMapaRegiones) return -1;
+    etiqueta.SetBounds(origen.x + x, origen.y + y, 115, 17);
+    etiqueta.Show();
+    etiqueta.BringToFront();
+    const int region = g::LugarEn(g::Rejilla::Regiones, x, y);
+    const bool sobreRegion = region >= 1 && region <= kRegiones;
+    etiqueta.Caption = sobreRegion ? g::NombreRegion(region) : std::string();
+    mapa.cursor = sobreRegion ? ui::Cursor::HandPoint : ui::Cursor::Default;
+    return sobreRegion ? region : 0;
 }
 
 }  // namespace pantallas

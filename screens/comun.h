@@ -1,8 +1,12 @@
 // Small helpers every screen uses: shared colours as form-library colours,
-// text slots as strings, the screen geometry rule.
+// text slots as strings, the screen geometry rule, the one look of each
+// component kind, marked rows, the map of regions, and the ways back.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "globales.h"
 #include "imagenes.h"
@@ -22,5 +26,47 @@ void ReglaGeometria(ui::Form& f);
 
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
+
+// Shows or hides every control of a list.
+void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
+
+// The look every screen gives its components at creation: "Sans" everywhere,
+// bold labels, hand-point buttons, lists on the background colour, panels on
+// the panel colour. A screen changes what differs afterwards.
+void AspectoComun(ui::Form& f);
+
+// Back to the main room, the one way every screen returns there.
+void VolverAlInicio(ui::Application& app);
+
+// The exit question of a full-size screen's window, in the shared question
+// box: on yes the shared state is released and the application ends.
+bool SalirSiSeConfirma(ui::Application& app);
+
+// ---- marked rows -------------------------------------------------------
+// A line of an owner-drawn list or grid says its kind with its first
+// characters: "-" a heading, "<" (or " < ") a bullet line.
+enum class TipoFila { Normal, Cabecera, Vineta };
+struct FilaMarcada {
+    TipoFila tipo = TipoFila::Normal;
+    std::string texto;  // what is drawn: a bullet line without its mark
+};
+FilaMarcada LeerMarca(std::string_view linea);
+
+// How a heading stands out: maroon letters, or white on a red band.
+enum class EstiloCabecera { Granate, Banda };
+// Draws one row: background (the list's colour unless selected), bullet
+// picture 3 of `vinetas`, the text.
+void DibujarFila(ui::Canvas& c, ui::Rect r, const FilaMarcada& fila, ui::DrawState s, ui::Color fondo,
+                 EstiloCabecera estilo, const ui::ImageList& vinetas);
+
+// ---- the map of regions ------------------------------------------------
+inline constexpr int kRegiones = 19;
+inline constexpr int kAnchoMapaRegiones = globales::kAnchoMapa;
+inline constexpr int kAltoMapaRegiones = globales::kAltoMapa;
+// The pointer at (x, y) of the map: returns the region under it (1..19, 0
+// between regions), or -1 off the map, when nothing changes. The label
+// shows beside the pointer naming the region; `origen` is the map's corner
+// in the label's parent. The map's cursor says whether a click does anything.
+int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y);
 
 }  // namespace pantallas

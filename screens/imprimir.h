@@ -7,6 +7,9 @@
 
 namespace pantallas {
 
+// What a screen says when a report could not be printed.
+inline constexpr const char* kNoSeHaPodidoImprimir = "No se ha podido imprimir.";
+
 // The shared print dialog `impri`: every screen asks it before printing.
 class DialogoImprimir {
 public:

@@ -31,6 +31,12 @@ Form* Application::FindForm(const std::string& name) const {
     return nullptr;
 }
 
+Form* Application::SplashForm() const {
+    for (Form* f : forms_)
+        if (f->Splash) return f;
+    return nullptr;
+}
+
 Form* Application::ActiveForm() const {
     for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
         if ((*it)->Visible) return *it;

@@ -35,18 +35,27 @@ public:
 
     // Forms created here are owned by the application and destroyed in reverse
     // order. The first one becomes the main form (closing it ends the
-    // application), except the splash "TBienvenida".
+    // application), except a splash.
     template <class F, class... A>
     F& CreateForm(A&&... args) {
         auto p = std::make_unique<F>(*this, std::forward<A>(args)...);
         F& ref = *p;
         owned_.push_back(std::move(p));
-        if (!MainForm && !(ref.Name == "TBienvenida")) MainForm = &ref;
+        if (!MainForm && !ref.Splash) MainForm = &ref;
         return ref;
     }
     void DestroyForms();  // owned forms, newest first
     Form* MainForm = nullptr;
-    Form* FindForm(const std::string& name) const;
+    Form* FindForm(const std::string& name) const;  // by name: automation's addressing
+    // The form of type F (the screens find each other this way); null when
+    // none was created.
+    template <class F>
+    F* Find() const {
+        for (Form* f : forms_)
+            if (auto* p = dynamic_cast<F*>(f)) return p;
+        return nullptr;
+    }
+    Form* SplashForm() const;
     const std::vector<Form*>& Forms() const { return forms_; }
     Form* ActiveForm() const;  // the last form shown that is still visible
 

@@ -42,6 +42,7 @@ public:
     bool Scrollable = false;    // scroll bars when the window is smaller than the client area
     bool CenterOnScreen = true; // else placed at (ScreenLeft, ScreenTop)
     bool StayOnTop = false;     // kept above the other windows
+    bool Splash = false;        // shown while the others are made; never the main form
     int ScreenLeft = 0, ScreenTop = 0;
     int ModalResult = mr::None;
     bool Modal() const { return modal_; }

@@ -5,16 +5,11 @@
 using namespace pantallas;
 
 namespace {
-TForm4* instancia = nullptr;
-
 std::string PrimerosCaracteres(const std::string& s, std::size_t n) {
     const std::string a = globales::AjustarAncho(s, n);
     return globales::QuitarBlancosFinales(a.substr(0, a.size()));
 }
 }  // namespace
-
-TForm4& Form4() { return *instancia; }
-void PonerForm4(TForm4* f) { instancia = f; }
 
 TForm4::TForm4(ui::Application& app) : ui::Form(app, "TForm4") {
     SetClientSize(382, 144);

@@ -29,7 +29,3 @@ public:
     // The student's name: yes stores it in NombreAlumno, cut to 45 characters.
     bool PedirNombreAlumno();
 };
-
-// The one instance, created at start-up.
-TForm4& Form4();
-void PonerForm4(TForm4* f);

@@ -11,7 +11,7 @@ TForm7::TForm7(ui::Application& app) : ui::Form(app, "TForm7") {
     StayOnTop = true;  // the star map stays over the degree screen
     Minimize = false;
     CenterOnScreen = false;
-    MapaEstrellas.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapa);
+    MapaEstrellas.SetBounds(0, 0, kAnchoMapaRegiones, kAltoMapaRegiones);
     PanelMapa.Hide();
     PanelMapa.Transparent = false;
     PanelMapa.color = ui::colores::White;
@@ -23,8 +23,8 @@ TForm7::TForm7(ui::Application& app) : ui::Form(app, "TForm7") {
 
 void TForm7::FormCreate() {
     RecargarMapa();
-    const int w = MapaEstrellas.Picture.Empty() ? g::kAnchoMapa : MapaEstrellas.Picture.Width();
-    const int h = MapaEstrellas.Picture.Empty() ? g::kAltoMapa : MapaEstrellas.Picture.Height();
+    const int w = MapaEstrellas.Picture.Empty() ? kAnchoMapaRegiones : MapaEstrellas.Picture.Width();
+    const int h = MapaEstrellas.Picture.Empty() ? kAltoMapaRegiones : MapaEstrellas.Picture.Height();
     ScreenTop = 0;
     ScreenLeft = 1004 - w;
     SetClientSize(w - 10, h - 20);
@@ -34,7 +34,7 @@ void TForm7::FormCreate() {
 void TForm7::RecargarMapa() {
     // A copy: the stars must not be drawn on the shared map.
     MapaEstrellas.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa)).Clone();
-    if (MapaEstrellas.Picture.Empty()) MapaEstrellas.Picture = ui::Bitmap(g::kAnchoMapa, g::kAltoMapa);
+    if (MapaEstrellas.Picture.Empty()) MapaEstrellas.Picture = ui::Bitmap(kAnchoMapaRegiones, kAltoMapaRegiones);
 }
 
 void TForm7::TimerEstrellasTimer() {
@@ -43,7 +43,7 @@ void TForm7::TimerEstrellasTimer() {
         ui::Canvas c = MapaEstrellas.Picture.GetCanvas();
         c.pen = {ui::colores::White, 1};
         c.brush = {Relleno, ui::BrushStyle::Solid};
-        for (int r = 1; r <= 19; ++r) {
+        for (int r = 1; r <= kRegiones; ++r) {
             if (!Regiones[r]) continue;
             const g::Punto p = g::PuntoRegion(r);
             c.Ellipse({p.x - s, p.y - s, p.x + s, p.y + s});
@@ -54,20 +54,11 @@ void TForm7::TimerEstrellasTimer() {
 }
 
 void TForm7::MapaEstrellasMouseMove(int x, int y) {
-    if (x < 1 || x >= 282 || y < 1 || y >= 197) return;
-    PanelMapa.SetBounds(x, y, 115, 17);
-    PanelMapa.Show();
-    RegionBajoRaton = g::LugarEn(g::Rejilla::Regiones, x, y);
-    if (RegionBajoRaton >= 1 && RegionBajoRaton <= 19) {
-        PanelMapa.Caption = g::NombreRegion(RegionBajoRaton);
-        MapaEstrellas.cursor = ui::Cursor::HandPoint;
-    } else {
-        PanelMapa.Caption.clear();
-        MapaEstrellas.cursor = ui::Cursor::Default;
-    }
+    const int region = RegionBajoPuntero(MapaEstrellas, PanelMapa, {0, 0}, x, y);
+    if (region >= 0) RegionBajoRaton = region;
 }
 
 void TForm7::MapaEstrellasClick() {
-    if (RegionBajoRaton < 1 || RegionBajoRaton > 19) return;
+    if (RegionBajoRaton < 1 || RegionBajoRaton > kRegiones) return;
     if (onRegion) onRegion(RegionBajoRaton);
 }

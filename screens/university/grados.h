@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "grados_filas.h"
 #include "imprimir.h"
 #include "ui/ui.h"
 
@@ -104,7 +105,7 @@ public:
     void ListramasClick();
     void ListramasDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     void listgradosClick();
-    void ElegirFila(int r, bool desdeLista);
+    void ElegirFila(int r);
     void listgradosDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     void TreeClick();
     void treePaintText(ui::Canvas& c, int nodo);
@@ -128,17 +129,30 @@ public:
     void BotImprimirClick();
     void BotRetrocederClick();
 
+    // The views the screen can show: the menu, the browser (branches, a
+    // branch's degrees, a grouping tree), the map of regions and a region's
+    // universities. Each view shows its own components (one table) and the
+    // back step leads from each to another (one table).
+    enum class Vista { Menu, Ramas, GradosDeRama, Arbol, Mapa, Region };
+    // What the detail area shows in the browser and map views.
+    enum class Pagina { Ninguna, Universidades, Requisitos, Salidas, Universidad };
+    Vista VistaActual() const { return vista_; }
+    Pagina PaginaActual() const { return pagina_; }
+    void MostrarVista(Vista v);
+    void MostrarPagina(Pagina p);
+    static Vista VistaAnterior(Vista v);
+
+    // The screen's modes, as the rest of the program reads them.
+    bool RamasVisibles() const { return vista_ == Vista::Ramas; }
+    bool ModoRegiones() const { return vista_ != Vista::Menu; }
+    bool ModoNavegacion() const {
+        return vista_ == Vista::Ramas || vista_ == Vista::GradosDeRama || vista_ == Vista::Arbol;
+    }
+
     // Screen state shared by the views (1-based arrays, element 0 unused).
     int CarreraActual = 0;
     std::vector<int> FilaCarrera{0};
     std::array<bool, 401> FilaCabecera{};
-    bool RamasVisibles = true;
-    bool ModoRegiones = false;
-    bool ModoNavegacion = false;
-    // Views of the related studies (double degrees, masters, other and
-    // artistic studies); the back step honours them.
-    bool ModoDobles = false, ModoMaster = false, ModoOtros = false, ModoArtes = false;
-    bool Informando = false;  // a degree report is being assembled
     int RegionBajoRaton = 1;
     int RegionActual = 0;
     int UniversidadActual = 0;
@@ -160,15 +174,13 @@ public:
     static std::string DireccionWeb(std::string_view guardada);
 
 private:
-    void MostrarDetalle(bool si);
-    void LineasUniversidades(std::vector<std::string>& lineas, std::vector<int>& regiones);
+    void Disenar();
+    void Conectar();
+    void ElegirGrado(int grado);
     void OcultarEstrellas();
-    void AnadirTrabajo(const std::string& s);
+    void Imprimir(const grados::Informe& inf, bool tresColumnas);
 
+    Vista vista_ = Vista::Menu;
+    Pagina pagina_ = Pagina::Ninguna;
     int topSel_ = 0, topSelTit_ = 0, topCarSel_ = 0;
-    std::vector<std::string> trabajo_;  // lines of the report being assembled
-    std::vector<int> negritas_;
 };
-
-// The one instance, for the screens that share its print dialog and pictures.
-TForm1* Form1();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "comun/carpeta.h"
+#include "globales.h"
 #include "creacion.h"
 #include "ui/ui.h"
 
@@ -74,9 +75,9 @@ TEST(CreationOrder, SixteenScreensWithTheirProgress) {
 }
 
 TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
-    EXPECT_EQ(arranque::AjusteLetraPara(96), 0);
-    EXPECT_EQ(arranque::AjusteLetraPara(100), 0);
-    EXPECT_EQ(arranque::AjusteLetraPara(101), -2);
+    EXPECT_EQ(globales::AjusteLetraPara(96), 0);
+    EXPECT_EQ(globales::AjusteLetraPara(100), 0);
+    EXPECT_EQ(globales::AjusteLetraPara(101), -2);
 }
 
 TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {

@@ -13,7 +13,6 @@ protected:
         g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
         ASSERT_TRUE(prog.Arrancar());
         form4 = &app.CreateForm<TForm4>();
-        PonerForm4(form4);
         hub = &app.CreateForm<Tform0>();
         hub->Show();
     }

@@ -51,7 +51,7 @@ protected:
         EscribirCatalogo();
         ASSERT_TRUE(prog.Arrancar());
         ASSERT_FALSE(g::FalloArranque) << (avisos.empty() ? "" : avisos[0]);
-        PonerForm4(&app.CreateForm<TForm4>());
+        app.CreateForm<TForm4>();
         hub = &app.CreateForm<Tform0>();
         f1 = &app.CreateForm<TForm1>();
         hub->AbrirPuerta[1] = [this] {
@@ -263,7 +263,7 @@ TEST_F(Universidad, ListasDeRama) {
         EXPECT_EQ(std::vector<int>(f1->FilaCarrera.begin() + 1, f1->FilaCarrera.end()), c.grados);
         for (std::size_t i = 0; i < c.grados.size(); ++i)
             EXPECT_EQ(f1->FilaCabecera[i + 1], c.grados[i] == 0);
-        EXPECT_FALSE(f1->RamasVisibles);
+        EXPECT_FALSE(f1->RamasVisibles());
     }
     Rama(1);
     EXPECT_EQ(f1->listgrados.Items.size(), 12u);
@@ -285,7 +285,7 @@ TEST_F(Universidad, ListasDeRama) {
     f1->ButtonRetroNClick();
     EXPECT_FALSE(f1->PanelTree.Visible);
     EXPECT_TRUE(f1->PanelMenu.Visible);
-    EXPECT_FALSE(f1->ModoRegiones);
+    EXPECT_FALSE(f1->ModoRegiones());
 }
 
 TEST_F(Universidad, ArbolesDeAgrupacion) {
@@ -434,7 +434,7 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     f1->GridNotasDblClick();
     EXPECT_EQ(f1->CarreraActual, 4);
     EXPECT_TRUE(f1->PanelTree.Visible);
-    EXPECT_TRUE(f1->ModoNavegacion);
+    EXPECT_TRUE(f1->ModoNavegacion());
     EXPECT_EQ(f1->PanelSelTit.Caption, "Derecho");
     EXPECT_EQ(Columna(0)[2], "- Region 13");
     EXPECT_FALSE(f1->EntregaPendiente);
@@ -458,7 +458,7 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     f1->BotRetrocederClick();
     EXPECT_TRUE(f1->PanelMenu.Visible);
     EXPECT_FALSE(f1->PanelEstrellas.Visible);
-    EXPECT_FALSE(f1->ModoRegiones);
+    EXPECT_FALSE(f1->ModoRegiones());
 }
 
 TEST_F(Universidad, DireccionesWebSoloHttp) {

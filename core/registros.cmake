@@ -1,1 +1,0 @@
-target_sources(tasmira_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/registros.cpp)

@@ -1,0 +1,273 @@
+// Tform0's design: the places of the room's doors and panels, the wiring of
+// their events, and what its creation sets.
+#include "comun.h"
+#include "principal.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+namespace {
+std::string Lineas(std::initializer_list<std::string> partes) {
+    std::string s;
+    for (const auto& p : partes) {
+        if (!s.empty()) s += '\n';
+        s += p;
+    }
+    return s;
+}
+
+ui::Bitmap Cargar(const std::string& fichero) {
+    return ui::Bitmap::LoadFromFile(g::DirPrograma + fichero);
+}
+}  // namespace
+
+Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
+    Caption = "Orientación escolar";
+    color = ui::colores::White;
+    KeyPreview = true;
+    Minimize = true;
+    SystemMenu = true;
+
+    const int arriba[] = {46, 220, 394, 568, 742, 915};
+    ui::Label* filaArriba[] = {&LabelCarreras, &LabelCat, &LabelFpS,
+                               &LabelIti,      &LabelFPM, &LabelFPip};
+    for (int i = 0; i < 6; ++i) filaArriba[i]->SetBounds(arriba[i], 84, 83, 120);
+    const int abajo[] = {216, 394, 568, 744, 915};
+    ui::Label* filaAbajo[] = {&LabelProfe, &LabelCuesB, &LabelCuesE, &LabelConfig,
+                              &LabelAsistente};
+    for (int i = 0; i < 5; ++i) filaAbajo[i]->SetBounds(abajo[i], 483, 83, 120);
+
+    ImageDejar.SetBounds(894, 312, 130, 86);
+    LabelDejar.SetBounds(894, 312, 130, 86);
+    Imagefaraon.SetBounds(40, 464, 100, 270);
+    LabelCentro.SetBounds(440, 624, 150, 22);
+    LabelAno.SetBounds(440, 648, 150, 22);
+
+    Panellomce.SetBounds(744, 256, 122, 136);
+    Image3.SetBounds(37, 8, 48, 48);
+    Image3.Stretch = true;
+    LabelLOMCE.SetBounds(4, 58, 114, 38);
+    LabelLOMCE.Caption = "Novedades LOMCE";
+    Label1.SetBounds(4, 96, 114, 36);
+    Label1.Caption = "Clic\nClic";
+
+    PanelConfig.SetBounds(360, 216, 304, 272);
+    PanelConfig.Hide();
+    Label11.SetBounds(12, 10, 280, 24);
+    Label11.Caption = "Idioma / Llengua / Lingua / Hizkuntza";
+    PanelCofiIdioma.SetBounds(12, 40, 280, 132);
+    const char* idiomas[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
+    ui::RadioButton* radios[] = {&cas, &cat, &gal, &eus};
+    for (int i = 0; i < 4; ++i) {
+        radios[i]->SetBounds(16, 8 + 30 * i, 240, 24);
+        radios[i]->Caption = idiomas[i];
+    }
+    cas.SetChecked(true);  // not taken from the settings: Castilian by design
+    Label12.SetBounds(12, 178, 280, 40);
+    Label12.WordWrap = true;
+    Label12.Caption = "El idioma nuevo se usa al volver a abrir el programa.";
+    ButtonGrabar.SetBounds(12, 226, 150, 33);
+    ButtonGrabar.Caption = "Grabar cambios";
+    ButtonRetroConf.SetBounds(176, 226, 116, 33);
+
+    BotRetroce.SetBounds(456, 312, 129, 33);
+
+    // Beside the guide's head, clear of the exit button.
+    Bocadillo1.SetBounds(200, 206, 250, 124);
+    Bocadillo1.Stretch = true;
+    LabelBocadillo1.SetBounds(214, 214, 222, 80);
+    labelBocadillo2.SetBounds(214, 214, 222, 80);
+    Mostrar({&Bocadillo1, &LabelBocadillo1, &labelBocadillo2}, false);
+
+    // Wiring, once.
+    onShow = [this] { FormShow(); };
+    onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        ui::Label* l = LabelDePuerta(puerta);
+        l->onClick = [this, puerta] { PuertaClick(puerta); };
+        l->onMouseMove = [this, l](ui::Shift, int, int) { l->font.color = C(g::ColorResalte); };
+    }
+    LabelConfig.onClick = [this] { LabelConfigClick(); };
+    LabelConfig.onMouseMove = [this](ui::Shift, int, int) {
+        LabelConfig.font.color = C(g::ColorResalte);
+    };
+    LabelDejar.onClick = [this] { LabelDejarClick(); };
+    ImageDejar.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { LabelDejarClick(); };
+    LabelDejar.onMouseMove = [this](ui::Shift, int, int) {
+        LabelDejar.font.color = ui::colores::Yellow;
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Panellomce, &Image3, &LabelLOMCE, &Label1})
+        c->onClick = [this] { lomceClick(); };
+    ButtonGrabar.onClick = [this] { ButtonGrabarClick(); };
+    ButtonRetroConf.onClick = [this] { ButtonRetroConfClick(); };
+    BotRetroce.onClick = [this] { BotRetroceClick(); };
+    mosaico.onMouseMove = [this](ui::Shift, int, int) { mosaicoMouseMove(); };
+    piloto.onTimer = [this] { pilotoTimer(); };
+    TimerTexto.onTimer = [this] { TimerTextoTimer(); };
+    TimerPuerta.onTimer = [this] { TimerPuertaTimer(); };
+    TimerZoom.onTimer = [this] { TimerZoomTimer(); };
+
+    FormCreate();
+}
+
+ui::Label* Tform0::LabelDePuerta(int puerta) {
+    switch (puerta) {
+    case 1: return &LabelCarreras;
+    case 2: return &LabelCat;
+    case 3: return &LabelFpS;
+    case 4: return &LabelIti;
+    case 5: return &LabelFPM;
+    case 6: return &LabelFPip;
+    case 7: return &LabelProfe;
+    case 8: return &LabelCuesB;
+    case 9: return &LabelCuesE;
+    case 11: return &LabelAsistente;
+    default: return nullptr;
+    }
+}
+
+void Tform0::FormCreate() {
+    // 1. Geometry; the mosaic covers the whole client area.
+    ReglaGeometria(*this);
+    mosaico.SetBounds(0, 0, 1024, 768);
+    color = ui::colores::White;
+
+    // 2. Without the sign and the guide's picture the room cannot be drawn.
+    g::FalloArranque = false;
+    ImageDejar.Picture = Cargar("rotulon.bmp");
+    Imagefaraon.Picture = Cargar("imagen");
+    if (ImageDejar.Picture.Empty() || Imagefaraon.Picture.Empty()) {
+        g::Avisar(g::MensajeFaltaFichero(ImageDejar.Picture.Empty() ? "rotulon.bmp" : "imagen"));
+        g::FalloArranque = true;
+        app.Terminate();
+        return;
+    }
+    ImageDejar.Transparent = true;
+    Imagefaraon.Transparent = true;
+    ImageList1.AddStrip(Cargar("ImageListGuia.png"));
+    ImageListPuerta.AddStrip(Cargar("ImageListPuerta.png"));
+    Bocadillo1.Picture = Cargar("Bocadillo1.png");
+    {
+        ui::ImageFrames iconos;
+        iconos.FrameWidth = iconos.FrameHeight = 32;
+        iconos.AddStrip(Cargar("ImageListIconos.png"));
+        if (const ui::Bitmap* libro = iconos.Frame(25)) Image3.Picture = *libro;
+    }
+
+    // 3. Save-under bitmaps of one frame each; the background tile's size.
+    bajoGuia_ = ui::Bitmap(ImageList1.Width(), ImageList1.Height(), ui::Color::None());
+    bajoPuerta_ = ui::Bitmap(ImageListPuerta.Width(), ImageListPuerta.Height(), ui::Color::None());
+    fondo_ = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Parte));
+    anchoTesela_ = fondo_.Empty() ? 174 : fondo_.Width();
+    altoTesela_ = fondo_.Empty() ? 305 : fondo_.Height();
+
+    // 4. Doors: captions and hints.
+    LabelCarreras.Caption = T(84);
+    LabelCarreras.Hint = Lineas({T(306), T(551), ""});
+    LabelCat.Caption = T(103);
+    LabelCat.Hint = T(224);
+    LabelFpS.Caption = T(513);
+    LabelFpS.Hint = Lineas({T(318), T(316), T(317)});
+    LabelIti.Caption = T(21);
+    LabelIti.Hint = Lineas({T(179), T(180)});
+    LabelFPM.Caption = T(512);
+    LabelFPM.Hint = Lineas({T(113), T(154), T(155), T(156), T(157), T(158), T(159)});
+    LabelFPip.Caption = Lineas({T(514), T(172), ""});
+    LabelFPip.Hint = Lineas({T(172), T(584)});
+    LabelProfe.Caption = T(622) + " " + T(623);
+    LabelProfe.Hint = T(641);
+    LabelCuesB.Caption = Lineas({T(8), T(9), T(10), T(11)});
+    LabelCuesB.Hint = Lineas({T(305), T(301), T(302)});
+    LabelCuesE.Caption = Lineas({T(8), T(9), T(10), T(12)});
+    LabelCuesE.Hint = Lineas({T(305), T(509) + " " + T(510)});
+    LabelAsistente.Caption = T(6);
+    LabelConfig.Caption = Lineas({T(121), T(396)});
+    LabelDejar.Caption = Lineas({T(587), T(588)});
+    LabelDejar.Hint = T(580);
+    ImageDejar.Hint = T(580);
+    // The first two doors keep their hints off until the guide has spoken:
+    // the bubble stands right under them.
+    LabelCarreras.ShowHint = false;
+    LabelCat.ShowHint = false;
+    BotRetroce.Caption = T(222);
+    BotRetroce.Show();
+    ButtonRetroConf.Caption = T(82);
+
+    // 6 (fonts first, so that centring the school name measures the right one).
+    AspectoComun(*this);
+    for (ui::ShadowLabel* l : {&LabelCentro, &LabelAno}) {
+        l->font.color = C(g::ColorTexto);
+        l->color = C(g::ColorResalte);
+        l->ShadowColor = ui::colores::White;
+        l->AutoSize = true;
+    }
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        ui::Label* l = LabelDePuerta(puerta);
+        l->Transparent = true;
+        l->font.color = C(g::ColorTexto);
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->layout = ui::Layout::Center;
+        l->cursor = ui::Cursor::HandPoint;
+    }
+    LabelConfig.Transparent = true;
+    LabelConfig.font.color = C(g::ColorTexto);
+    LabelConfig.WordWrap = true;
+    LabelConfig.alignment = ui::Alignment::Center;
+    LabelConfig.layout = ui::Layout::Center;
+    LabelConfig.cursor = ui::Cursor::HandPoint;
+    LabelDejar.Transparent = true;
+    LabelDejar.font.color = ui::colores::Blue;
+    LabelDejar.alignment = ui::Alignment::Center;
+    LabelDejar.layout = ui::Layout::Center;
+    LabelDejar.cursor = ui::Cursor::HandPoint;
+    for (ui::Label* l : {&LabelProfe, &LabelBocadillo1, &labelBocadillo2}) l->font.size = 9;
+    for (ui::Label* l : {&LabelBocadillo1, &labelBocadillo2}) {
+        l->Transparent = true;
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->layout = ui::Layout::Center;
+        l->font.color = ui::colores::Black;
+    }
+    for (ui::Label* l : {&LabelLOMCE, &Label1}) {
+        l->Transparent = true;
+        l->WordWrap = true;
+        l->alignment = ui::Alignment::Center;
+        l->font.color = C(g::ColorGranate);
+    }
+    BotRetroce.font.bold = true;
+    Panellomce.color = C(g::ColorPanel);
+    Panellomce.cursor = ui::Cursor::HandPoint;
+    PanelConfig.color = C(g::ColorPanel);
+
+    // 4 (cont.): the school's name centred on x = 512.
+    LabelCentro.Caption = g::NombreCentro;
+    LabelCentro.AdjustSize();
+    LabelCentro.Left = 512 - LabelCentro.Width / 2;
+    LabelCentro.Visible = !g::NombreCentro.empty();
+    LabelAno.Caption = "2013/14";
+    LabelAno.AdjustSize();
+
+    // 5. The guide's two speeches.
+    LabelBocadillo1.Caption = Lineas({T(264), "Tasmira.", T(175) + " 2013/14."});
+    labelBocadillo2.Caption = Lineas({T(16), T(265), T(266), T(267)});
+
+    // 7. Hints for the whole application, and the font adjustment.
+    app.HintHidePause = 30000;
+    app.HintColor = ui::Color::Rgb(0x1E3B9A);
+    g::AjusteLetra = g::AjusteLetraPara(app.PixelsPerInch());
+
+    // 8. The room.
+    mosaico.align = ui::Align::Client;
+    mosaico.Show();
+    mosaico.Tile(fondo_);
+    mosaico.SendToBack();
+
+    // 9. In walks the guide.
+    Paso = 0;
+    Fotograma = 0;
+    guiaAnda_ = true;
+    piloto.Start();
+}
+

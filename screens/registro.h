@@ -1,0 +1,28 @@
+// How the program makes its screens: each screen area registers a factory
+// for each of its forms, by form name; start-up calls them in its fixed order.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/ui.h"
+
+namespace pantallas {
+
+using Fabrica = std::function<ui::Form&(ui::Application&)>;
+using Fabricas = std::map<std::string, Fabrica>;
+
+// One per screen area.
+void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
+void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+
+// Every area's factories.
+inline Fabricas TodasLasFabricas() {
+    Fabricas f;
+    RegistrarPrincipal(f);
+    RegistrarUniversidad(f);
+    return f;
+}
+
+}  // namespace pantallas

@@ -1,0 +1,248 @@
+// TForm1's design: the places of its components, the wiring of their events,
+// and what its creation and a change of language set.
+#include "grados.h"
+
+#include "MapaEstrellas.h"
+#include "catalogo.h"
+#include "comun.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+namespace {
+constexpr const char* kRegistroTitulos = "https://www.educacion.gob.es/ruct/home";
+}  // namespace
+
+TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
+    Disenar();
+    Conectar();
+    FormCreate();
+}
+
+// The places and fixed properties of the components, as designed.
+void TForm1::Disenar() {
+    PanelMenu.SetBounds(380, 190, 264, 7 * 44 + 8);
+    ui::Button* menu[] = {&menunuevo1, &menuCarUni3, &BotDobles, &Botinfo, &Menui4, &menui6, &menui5};
+    for (int i = 0; i < 7; ++i) menu[i]->SetBounds(8, 8 + 44 * i, 248, 38);
+    PanelMenu2.SetBounds(0, 0, 260, 4 * 44 + 8);
+    ui::Button* m2[] = {&BotMaster, &botinfo1, &botinfo2, &botinfo3};
+    for (int i = 0; i < 4; ++i) m2[i]->SetBounds(8, 8 + 44 * i, 244, 38);
+    PanelMenu4.SetBounds(0, 0, 260, 4 * 44 + 8);
+    ui::Button* m4[] = {&BotArtesPlas, &BotMusica, &BotDanza, &BotDramatico};
+    for (int i = 0; i < 4; ++i) m4[i]->SetBounds(8, 8 + 44 * i, 244, 38);
+
+    PanelTree.SetBounds(30, 60, 330, 640);
+    ButtonRetroN.SetBounds(8, 8, 100, 30);
+    ComboAgru.SetBounds(116, 8, 206, 30);
+    Labelgrados.SetBounds(8, 44, 314, 20);
+    for (ui::Control* l : std::initializer_list<ui::Control*>{&Listramas, &listgrados, &tree})
+        l->SetBounds(8, 68, 314, 564);
+    Listramas.style = ui::ListStyle::OwnerDrawFixed;
+    Listramas.ItemHeight = 40;
+    listgrados.style = ui::ListStyle::OwnerDrawFixed;
+    listgrados.ItemHeight = 17;
+    tree.Images = &ImageList1;
+
+    PanelSelTit.SetBounds(372, 40, 620, 30);
+    PanelSel.SetBounds(372, 74, 620, 520);
+    for (ui::Control* l : std::initializer_list<ui::Control*>{&ListSel, &listSel2, &GridNotas})
+        l->SetBounds(4, 4, 612, 512);
+    ListSel.style = ui::ListStyle::OwnerDrawFixed;
+    ListSel.ItemHeight = 17;
+    GridNotas.SetColCount(2);
+    GridNotas.SetRowCount(1);
+    GridNotas.FixedCols = 0;
+    GridNotas.FixedRows = 0;
+    GridNotas.ColWidths = {500, 90};
+    GridNotas.DefaultRowHeight = 18;
+    GridNotas.GridLines = false;
+    PanelCarSel.SetBounds(372, 600, 620, 4);
+    LabelMaster.SetBounds(376, 78, 612, 20);
+    LabelMaster2.SetBounds(376, 100, 612, 20);
+    LabelG4.SetBounds(376, 700, 300, 20);
+    LabelG4.Hide();  // belongs to the degree-structure diagram, not built yet
+    RichSalidas.SetBounds(376, 78, 612, 512);
+
+    ui::Button* detalle[] = {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN};
+    // Two rows, so that every caption is read whole.
+    for (int i = 0; i < 7; ++i) detalle[i]->SetBounds(372 + 156 * (i % 4), 648 + 38 * (i / 4), 152, 34);
+    BotMaster.SetBounds(8, 8, 244, 38);
+    // A university's view has no degree buttons: its own two take their row.
+    BotIntUni.SetBounds(372, 648, 230, 34);
+    BotImprimir.SetBounds(610, 648, 150, 34);
+    BotRetroceder.SetBounds(30, 60, 120, 30);
+
+    PanelEstrellas.SetBounds(20, 130, kAnchoMapaRegiones, kAltoMapaRegiones);
+    PanelEstrellas.BevelOuter = ui::Bevel::None;
+    mapa.SetBounds(0, 0, kAnchoMapaRegiones, kAltoMapaRegiones);
+    ListComunidad.SetBounds(30, 100, 330, 560);
+    ListComunidad.style = ui::ListStyle::OwnerDrawFixed;
+    ListComunidad.ItemHeight = 20;
+    PanelMapa.SetBounds(0, 0, 115, 17);
+    PanelMapa.color = ui::colores::White;
+    PanelMapa.BevelOuter = ui::Bevel::None;
+}
+
+// Every event to its handler, once.
+void TForm1::Conectar() {
+    onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    menunuevo1.onClick = [this] { menunuevo1Click(); };
+    menuCarUni3.onClick = [this] { MenuCarUni3Click(); };
+    menui5.onClick = [this] { menui5Click(); };
+    ComboAgru.onChange = [this] { ComboAgruChange(); };
+    Listramas.onClick = [this] { ListramasClick(); };
+    Listramas.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListramasDrawItem(c, i, r, s); };
+    listgrados.onClick = [this] { listgradosClick(); };
+    listgrados.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { listgradosDrawItem(c, i, r, s); };
+    tree.onClick = [this] { TreeClick(); };
+    tree.onPaintText = [this](ui::Canvas& c, int n) { treePaintText(c, n); };
+    tree.onGetImageIndex = [this](int n, bool sel, int& i) { treeGetImageIndex(n, sel, i); };
+    ButtonRetroN.onClick = [this] { ButtonRetroNClick(); };
+    BotUni.onClick = [this] { BotUniClick(); };
+    BotReq.onClick = [this] { BotReqClick(); };
+    BotSal.onClick = [this] { BotSalClick(); };
+    BotImprimirN.onClick = [this] { BotImprimirNClick(); };
+    BotImprimir.onClick = [this] { BotImprimirClick(); };
+    BotRetroceder.onClick = [this] { BotRetrocederClick(); };
+    BotIntUni.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotIntUniMouseUp(); };
+    mapa.onMouseMove = [this](ui::Shift, int x, int y) { mapaMouseMove(x, y); };
+    mapa.onClick = [this] { mapaClick(); };
+    ListComunidad.onClick = [this] { ListComunidadClick(); };
+    ListComunidad.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListComunidadDrawItem(c, i, r, s); };
+    ListSel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListSelDrawItem(c, i, r, s); };
+    GridNotas.onDblClick = [this] { GridNotasDblClick(); };
+    GridNotas.onDrawCell = [this](ui::Canvas& c, int col, int f, ui::Rect r, ui::DrawState s) { GridNotasDrawCell(c, col, f, r, s); };
+    // Hovering the menu opens and closes its sub-menus.
+    Botinfo.onMouseMove = [this](ui::Shift, int, int) { OcultarSubmenus(false, true); PanelMenu2.Show(); };
+    PanelMenu2.onMouseMove = Botinfo.onMouseMove;
+    Menui4.onMouseMove = [this](ui::Shift, int, int) { OcultarSubmenus(true, false); PanelMenu4.Show(); };
+    for (ui::Button* b : {&menuCarUni3, &BotDobles, &menui6})
+        b->onMouseMove = [this](ui::Shift, int, int) { OcultarSubmenus(true, true); };
+    degradeini.onMouseMove = [this](ui::Shift, int, int) {
+        OcultarSubmenus(true, true);
+        PanelMapa.Hide();
+    };
+    Panelinicio.onMouseMove = [this](ui::Shift, int, int) { PanelMapa.Hide(); };
+
+    // The star map is created before this screen at start-up; a test that
+    // builds this screen alone gets its own.
+    Estrellas = app.Find<TForm7>();
+    if (!Estrellas) Estrellas = &app.CreateForm<TForm7>();
+    Estrellas->Regiones = RegionConUniversidades.data();
+    Estrellas->onRegion = [this](int region) {
+        RegionActual = region;
+        // Scroll the universities grid to the region's block, when it has one.
+        if (region >= 1 && region <= kRegiones && PrimeraFilaRegion[static_cast<std::size_t>(region)] > 0)
+            GridNotas.TopRow = PrimeraFilaRegion[static_cast<std::size_t>(region)];
+    };
+}
+
+void TForm1::FormCreate() {
+    // 1. Geometry and bands.
+    ReglaGeometria(*this);
+    TilArr.SetBounds(0, 0, 1024, 30);
+    TilIzq.SetBounds(0, 0, 20, 768);
+    TilDer.SetBounds(1004, 0, 20, 768);
+    Panelinicio.SetBounds(0, 0, 1024, 768);
+    Panelinicio.BevelOuter = ui::Bevel::None;
+    degradeini.SetBounds(0, 0, 1024, 768);
+    labelCentro.SetBounds(372, 730, 620, 26);
+    labelCentro.alignment = ui::Alignment::Center;
+    // 2. The browser moves these; the back step puts them back.
+    topSel_ = PanelSel.Top;
+    topSelTit_ = PanelSelTit.Top;
+    topCarSel_ = PanelCarSel.Top;
+    // 3. State.
+    CarreraActual = 0;
+    EntregaPendiente = false;
+    // 4. Shared pictures and the lists of pictures.
+    mapa.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa));
+    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
+    Mosaico(degradeini, g::ImagenCompartida::Suelo);
+    Mosaico(TilDer, g::ImagenCompartida::Marcode);
+    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
+    ImageList1.frames.Clear();
+    ImageList1.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    ImageListRamas.frames.Clear();
+    ImageListRamas.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListRamas.png"));
+    // 5.
+    Refrescar();
+    // 6. One look for every component.
+    AspectoComun(*this);
+    LabelG4.font.size = 9;
+    PanelMapa.font.size = 9;
+    // 7. The plain tables, unless start-up already failed.
+    if (g::FalloArranque) {
+        app.Terminate();
+        return;
+    }
+    g::CargarCatalogoFijo();
+    // 8. The menu state.
+    labelCentro.font.size = 15;
+    labelCentro.Caption = g::NombreCentro + " - " + "2013/14";
+    PanelSelTit.Caption.clear();
+    MostrarVista(Vista::Menu);
+}
+
+void TForm1::Refrescar() {
+    // 1. Sub-menus beside the menu, 30 pixels above their buttons.
+    const int derecha = PanelMenu.Left + PanelMenu.Width;
+    PanelMenu2.SetBounds(derecha, PanelMenu.Top + Botinfo.Top - 30, PanelMenu2.Width, PanelMenu2.Height);
+    PanelMenu4.SetBounds(derecha, PanelMenu.Top + Menui4.Top - 30, PanelMenu4.Width, PanelMenu4.Height);
+    Panelinicio.Show();
+    // 2. Captions and colours.
+    Caption = T(338) + "  " + g::NombreCentro;
+    menunuevo1.Caption = T(523);
+    menuCarUni3.Caption = T(503);
+    BotDobles.Caption = T(242);
+    Botinfo.Caption = T(79);
+    Menui4.Caption = T(524);
+    menui6.Caption = T(300);
+    menui5.Caption = T(82);
+    BotMaster.Caption = T(551);
+    botinfo1.Caption = T(553);
+    botinfo2.Caption = T(111) + "  " + T(178);
+    botinfo3.Caption = T(346) + "  " + T(347);
+    BotArtesPlas.Caption = T(525);
+    BotMusica.Caption = T(526);
+    BotDanza.Caption = T(527);
+    BotDramatico.Caption = T(528);
+    ButtonRetroN.Caption = T(82);
+    BotUni.Caption = T(276);
+    BotReq.Caption = T(277);
+    BotSal.Caption = T(311);
+    BotDoblesCar.Caption = T(242);
+    BotCorte.Caption = T(296);
+    BotPonde.Caption = T(719);
+    BotImprimirN.Caption = T(36);
+    BotImprimir.Caption = T(36);
+    BotRetroceder.Caption = T(82);
+    ListSel.Hint = "Clic~Clic - " + T(173);
+    BotIntUni.Caption = T(173);
+    BotIntUni.Hint = T(174);
+    LabelMaster.Caption = T(535) + " ?";
+    LabelMaster2.Caption = kRegistroTitulos;
+    LabelMaster2.Hint = T(174);
+    labelCentro.font.color = C(g::ColorGranate);
+    labelCentro.ShadowColor = C(g::ColorSombra);
+    color = C(g::ColorFondo);
+    PanelSelTit.font.color = C(g::ColorTexto);
+    // 3-6. The language files.
+    g::CargarCatalogoIdioma();
+    // 7.
+    ComboAgru.Text = T(373);
+    ComboAgru.Items = {T(374), T(377), T(376), T(372)};
+    ComboAgru.ItemIndex = -1;
+    // 8.
+    if (g::FalloArranque) {
+        app.Terminate();
+        return;
+    }
+    auto& cat = g::Cat();
+    cat.carreran[0] = T(48);
+    cat.itinerar[0] = T(281);
+    cat.fp[0] = T(294);
+    cat.reqfp[0] = T(277);
+    cat.fpFamilias[0] = T(279);
+    cat.familias[0] = T(280);
+}

@@ -1,0 +1,360 @@
+#include "grados_filas.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cargadores.h"
+#include "catalogo.h"
+#include "globales.h"
+#include "informe.h"
+#include "textos.h"
+
+namespace g = globales;
+namespace campo = registros::GradoCampo;
+
+namespace grados {
+
+namespace {
+
+constexpr std::size_t kAnchoNombre = 50;  // the name column of the reports
+constexpr std::size_t kAnchoInforme = 65;
+
+std::string T(int slot) { return std::string(g::Texto(slot)); }
+std::string Blancos(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+std::string Rama(int rama) { return rama >= 1 && rama <= 5 ? T(514 + rama) : std::string(); }
+
+std::string_view Universidades(int grado) {
+    if (grado < 1 || grado > registros::kGrados) return {};
+    return g::Cat().datcarn.universidades[static_cast<std::size_t>(grado)].vista();
+}
+int NotaEn(int grado, std::size_t k) {
+    const auto notas = g::Cat().datcarn.notas[static_cast<std::size_t>(grado)].vista();
+    return k < notas.size() ? static_cast<unsigned char>(notas[k]) : registros::DatCarn::sinNota;
+}
+const g::Universidad& Universidad(int u) {
+    static const g::Universidad vacia;
+    return u >= 1 && u <= g::Cat().numUniversidades ? g::Cat().lugar[static_cast<std::size_t>(u)] : vacia;
+}
+std::string Materia(int i) {
+    return i >= 1 && i <= g::Cat().materiasp.cuenta ? g::Recortar(g::Cat().materiasp.linea(i)) : std::string();
+}
+std::string Cortar(const std::string& s) { return std::string(g::CortarUtf8(s, kAnchoInforme)); }
+
+}  // namespace
+
+std::string TextoNota(int v) {
+    if (v == registros::DatCarn::sinNota) return "  - ";
+    char b[8];
+    std::snprintf(b, sizeof b, "%3d", v % 1000);
+    std::string s(b);
+    return s.substr(0, 2) + "," + s.substr(2);
+}
+
+std::vector<FilaLista> GradosDeRama(int rama, bool& lleno) {
+    std::vector<FilaLista> filas;
+    lleno = false;
+    auto anadir = [&](const std::string& texto, int grado) {
+        if (filas.size() >= static_cast<std::size_t>(kFilasRamas)) return lleno = true, false;
+        filas.push_back({texto, grado});
+        return true;
+    };
+    const int n = g::NumGrados();
+    if (rama == 1 || rama == 3 || rama == 4 || rama == 6) {
+        const auto& grupos = g::Cat().carreranb;
+        for (int gr = 1; gr <= grupos.cuenta && !lleno; ++gr) {
+            if (!anadir(g::Recortar(grupos.linea(gr)), 0)) break;
+            const std::size_t cabecera = filas.size() - 1;
+            for (int d = 1; d <= n; ++d)
+                if (g::CampoGrado(d, campo::grupo) == gr && (rama == 6 || g::CampoGrado(d, campo::rama) == rama))
+                    anadir(g::NombreGrado(d), d);
+            // A heading with nothing under it is taken back.
+            if (filas.size() == cabecera + 1) filas.pop_back();
+        }
+    } else {
+        for (int d = 1; d <= n; ++d)
+            if (g::CampoGrado(d, campo::rama) == rama) anadir(g::NombreGrado(d), d);
+    }
+    return filas;
+}
+
+std::vector<Nodo> ArbolAgrupado(int agrupacion) {
+    std::vector<Nodo> nodos;
+    auto nodo = [&](int padre, const std::string& texto, int grado) {
+        nodos.push_back({padre, texto, grado});
+        return static_cast<int>(nodos.size()) - 1;
+    };
+    const auto& cat = g::Cat();
+    const int n = g::NumGrados();
+    switch (agrupacion) {
+    case 1: {  // by group
+        std::vector<bool> hecho(static_cast<std::size_t>(cat.carreranb.cuenta) + 2, false);
+        for (int d = 1; d <= n; ++d) {
+            const int gr = g::CampoGrado(d, campo::grupo);
+            if (gr <= 0 || gr > cat.carreranb.cuenta) {
+                nodo(-1, g::NombreGrado(d), d);
+                continue;
+            }
+            if (hecho[static_cast<std::size_t>(gr)]) continue;
+            const int cab = nodo(-1, g::Recortar(cat.carreranb.linea(gr)), 0);
+            for (int e = d; e <= n; ++e)
+                if (g::CampoGrado(e, campo::grupo) == gr) nodo(cab, g::NombreGrado(e), e);
+            hecho[static_cast<std::size_t>(gr)] = true;
+        }
+        break;
+    }
+    case 2: {  // by professional activity, without the 23rd and 24th
+        for (int a = 1; a <= cat.numActividades; ++a) {
+            if (a == 23 || a == 24) continue;
+            const auto& act = cat.actividad[static_cast<std::size_t>(a)];
+            const int cab = nodo(-1, g::Recortar(act.nombre.vista()), 0);
+            std::vector<bool> profesion(static_cast<std::size_t>(g::kProfesiones) + 1, false);
+            for (int p = 1; p <= cat.numProfesiones; ++p) {
+                const auto& pr = cat.profesion[static_cast<std::size_t>(p)];
+                profesion[static_cast<std::size_t>(p)] =
+                    pr.codigoA.vista() == act.codigo.vista() || pr.codigoB.vista() == act.codigo.vista();
+            }
+            for (int d = 1; d <= n; ++d) {
+                bool marcado = false;
+                for (int k = 0; k < 4; ++k) {
+                    const int p = g::CampoGrado(d, campo::profesion1 + k);
+                    if (p >= 1 && p <= g::kProfesiones && profesion[static_cast<std::size_t>(p)]) marcado = true;
+                }
+                if (marcado) nodo(cab, g::NombreGrado(d), d);
+            }
+        }
+        break;
+    }
+    case 3: {  // by itinerary; the 12th goes under the 11th
+        int cab = -1;
+        for (int i = 1; i <= g::kItinerarios; ++i) {
+            if (i != 12) cab = nodo(-1, g::Recortar(cat.itinerar.linea(i)), 0);
+            for (int d = 1; d <= n; ++d)
+                if (g::CampoGrado(d, campo::itinerario1) == i) nodo(cab, g::NombreGrado(d), d);
+            for (int d = 1; d <= n; ++d)
+                if (g::CampoGrado(d, campo::itinerario2) == i) nodo(cab, g::NombreGrado(d), d);
+        }
+        break;
+    }
+    case 4: {  // all degrees; sorted only in the co-official languages
+        std::vector<int> orden;
+        for (int d = 1; d <= n; ++d) orden.push_back(d);
+        if (g::UsarCarpetaIdioma) {
+            auto clave = [](int d) {
+                return std::string(g::CortarUtf8(g::AjustarAncho(g::Cat().carreran.linea(d), 10), 40));
+            };
+            // Exchange sort that swaps only on strictly greater: equal keys keep file order.
+            for (std::size_t i = 0; i + 1 < orden.size(); ++i)
+                for (std::size_t j = 0; j + 1 < orden.size() - i; ++j)
+                    if (clave(orden[j]) > clave(orden[j + 1])) std::swap(orden[j], orden[j + 1]);
+        }
+        for (int d : orden) nodo(-1, g::NombreGrado(d), d);
+        break;
+    }
+    default: break;
+    }
+    return nodos;
+}
+
+DondeSeEstudia UniversidadesDelGrado(int grado) {
+    DondeSeEstudia r;
+    struct Linea {
+        std::string universidad, nota;
+        int region;
+    };
+    std::vector<Linea> lineas;
+    const std::string_view us = Universidades(grado);
+    for (std::size_t k = 0; k < us.size(); ++k) {
+        const int u = static_cast<unsigned char>(us[k]);
+        lineas.push_back({" < " + g::AjustarAncho(Universidad(u).nombre.vista(), 35), TextoNota(NotaEn(grado, k)),
+                          Universidad(u).region});
+    }
+    r.filas.push_back({"-" + Blancos(17) + T(593), ""});
+    r.filas.push_back({"", T(296)});
+    // Stored order within each region.
+    for (int reg = 1; reg <= kRegiones; ++reg) {
+        bool cabecera = false;
+        for (const auto& l : lineas) {
+            if (l.region != reg) continue;
+            if (!cabecera) {
+                r.filas.push_back({"- " + g::NombreRegion(reg), ""});
+                r.regiones[static_cast<std::size_t>(reg)] = true;
+                r.primeraFila[static_cast<std::size_t>(reg)] = static_cast<int>(r.filas.size());
+                cabecera = true;
+            }
+            r.filas.push_back({l.universidad, " " + l.nota});
+        }
+    }
+    return r;
+}
+
+std::vector<UniversidadDeRegion> UniversidadesDeRegion(int region) {
+    std::vector<UniversidadDeRegion> v;
+    const auto& cat = g::Cat();
+    for (int u = 1; u <= cat.numUniversidades; ++u)
+        if (cat.lugar[static_cast<std::size_t>(u)].region == region)
+            v.push_back({g::Recortar(cat.lugar[static_cast<std::size_t>(u)].nombre.vista()), u});
+    return v;
+}
+
+std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
+    std::vector<Fila> lineas;
+    const int n = g::NumGrados();
+    for (int d = 1; d <= n; ++d) {
+        const std::string_view us = Universidades(d);
+        for (std::size_t k = 0; k < us.size(); ++k)
+            if (static_cast<unsigned char>(us[k]) == u)
+                lineas.push_back({g::AjustarAncho(g::Cat().carreran.linea(d), kAnchoNombre), TextoNota(NotaEn(d, k)), d});
+    }
+    std::vector<Fila> filas;
+    auto anadir = [&](const std::string& a, const std::string& b, int grado) {
+        if (filas.size() < maximo) filas.push_back({a, b, grado});
+    };
+    if (lineas.size() >= 16) {
+        for (int b = 1; b <= 5; ++b) {
+            bool cab = false;
+            for (const auto& l : lineas) {
+                if (g::CampoGrado(l.grado, campo::rama) != b) continue;
+                if (!cab) anadir("-   " + Rama(b), "", 0), cab = true;
+                anadir(l.nombre, l.nota, l.grado);
+            }
+        }
+    } else {
+        for (const auto& l : lineas) anadir(l.nombre, l.nota, l.grado);
+    }
+    // Its double degrees: the group whose name is the university's.
+    const auto& cat = g::Cat();
+    const std::string nombre = g::Recortar(Universidad(u).nombre.vista());
+    for (int gr = 1; gr <= cat.numDobles; ++gr) {
+        if (g::Recortar(cat.doblesNombre.linea(gr)) != nombre) continue;
+        const auto& grupo = cat.dobles[static_cast<std::size_t>(gr)];
+        if (grupo.cuenta == 0) break;
+        anadir("", "", 0);
+        anadir("-" + Blancos(16) + T(242), "", 0);
+        for (int k = 1; k <= grupo.cuenta; ++k) {
+            const auto& par = grupo.par[static_cast<std::size_t>(k)];
+            // An unknown code reads as no degree, never as the table's title line.
+            anadir(g::AjustarAncho(g::NombreGrado(par.grado1), kAnchoNombre), std::string(par.nota.vista()), 0);
+            anadir(" + " + g::NombreGrado(par.grado2), "", 0);
+            anadir(Blancos(17) + "-----" + Blancos(5), "", 0);
+        }
+        break;
+    }
+    return filas;
+}
+
+std::vector<std::string> RequisitosDelGrado(int grado) {
+    std::vector<std::string> l;
+    l.push_back("-     " + T(277));
+    l.push_back("");
+    l.push_back(T(674));
+    // The cut-off level: marks of 1.1 or less are no marks.
+    int cuantas = 0, suma = 0, sobre6 = 0, sobre5 = 0;
+    const std::string_view us = Universidades(grado);
+    for (std::size_t k = 0; k < us.size(); ++k) {
+        const int v = NotaEn(grado, k);
+        if (v <= 11) continue;
+        ++cuantas, suma += v;
+        if (v > 60) ++sobre6;
+        if (v > 50) ++sobre5;
+    }
+    if (cuantas > 0) {
+        const double media = suma / 10.0 / cuantas;
+        if (media >= 6.0) {
+            char b[16];
+            std::snprintf(b, sizeof b, "%3.1f", media);
+            l.push_back(T(721) + " " + b);
+        } else {
+            l.push_back(T(720));
+            if (sobre6 > 0 && sobre5 * 5 > cuantas) l.push_back(T(722));
+        }
+    }
+    l.push_back("");
+    l.push_back(T(723));
+    l.push_back(T(724));
+    const int rama = g::CampoGrado(grado, campo::rama);
+    l.push_back(Rama(rama));
+    l.push_back("");
+    l.push_back("-  " + T(725));
+    l.push_back(T(726));
+    std::array<bool, 101> puesta{};
+    for (int k = 0; k < 4; ++k) {
+        const int m = g::CampoGrado(grado, campo::materia1 + k);
+        if (m == campo::finMaterias) {
+            l.push_back("    " + T(55));
+            break;
+        }
+        if (m > 0) {
+            l.push_back("<  " + Materia(m));
+            if (m <= 100) puesta[static_cast<std::size_t>(m)] = true;
+        }
+    }
+    l.push_back("");
+    l.push_back(T(727));
+    auto materias = [&](std::initializer_list<int> lista) {
+        for (int m : lista)
+            if (!puesta[static_cast<std::size_t>(m)]) l.push_back("<  " + Materia(m));
+    };
+    switch (rama) {
+    case 1: l.push_back("<  " + T(728)); break;
+    case 2: materias({3, 21, 4, 10, 23}); break;
+    case 3:
+        materias({9, 16, 13, 15, 18});
+        l.push_back("<  " + T(729));
+        l.push_back("<  " + T(728));
+        break;
+    case 4: materias({4, 21, 7, 3, 10, 23, 8, 9}); break;
+    case 5: materias({19, 11, 4}); break;
+    default: break;
+    }
+    l.push_back("");
+    l.push_back(T(730));
+    l.push_back(T(731));
+    l.push_back(T(732));
+    l.push_back("");
+    l.push_back("- " + T(717));
+    for (int s = 711; s <= 715; ++s) l.push_back(T(s));
+    return l;
+}
+
+std::vector<std::string> SalidasDelGrado(int grado) {
+    if (grado < 1 || grado > g::NumGrados()) return {};
+    char clave[16];
+    std::snprintf(clave, sizeof clave, "<<%3d", g::CampoGrado(grado, campo::codigo) % 1000);
+    return g::PaginaDeTexto("grados.txt", clave);
+}
+
+Informe InformeDelGrado(int grado) {
+    Informe inf;
+    const std::string nombre = g::NombreGrado(grado);
+    inf.titulo = Cortar(g::ContarCaracteres(nombre) > 49 ? nombre : T(522) + ": " + nombre);
+    auto anadir = [&](const std::string& s) {
+        if (inf.lineas.size() < static_cast<std::size_t>(g::kLineasInforme)) inf.lineas.push_back(Cortar(s));
+    };
+    auto negrita = [&] { inf.negritas.push_back(static_cast<int>(inf.lineas.size()) + 1); };
+    anadir("");
+    negrita();
+    for (const auto& f : UniversidadesDelGrado(grado).filas) anadir(g::AjustarAncho(f.nombre, kAnchoNombre) + f.nota);
+    anadir("");
+    negrita();
+    for (const auto& s : RequisitosDelGrado(grado)) anadir(s);
+    anadir("             " + T(278));
+    for (const auto& s : SalidasDelGrado(grado)) anadir(s);
+    return inf;
+}
+
+Informe InformeDeUniversidad(int universidad, const std::string& nombre) {
+    Informe inf;
+    inf.titulo = Cortar(T(289) + ": " + g::Recortar(nombre));
+    auto anadir = [&](const std::string& s) {
+        if (inf.lineas.size() >= static_cast<std::size_t>(g::kLineasInforme)) return;
+        inf.lineas.push_back(Cortar(s));
+        if (inf.lineas.size() == 1 || s.rfind("-", 0) == 0 || s.rfind("   ", 0) == 0)
+            inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
+    };
+    anadir("    " + T(48) + Blancos(24) + T(296));
+    for (const auto& f : GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme)))
+        anadir(g::AjustarAncho(f.nombre, kAnchoNombre) + " " + f.nota);
+    return inf;
+}
+
+}  // namespace grados
