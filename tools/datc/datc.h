@@ -32,7 +32,7 @@ public:
     const std::vector<Diagnostico>& avisos() const { return avisos_; }
     const std::map<std::string, std::string>& salida() const { return salida_; }
 
-    // Implementation state, shared with the compilation steps in datc.cpp.
+    // Implementation state, shared with the compilation steps (estado.h).
     struct Estado;
 
 private:

@@ -1,0 +1,183 @@
+// The compiler's working state, private to tools/datc: the tables each step
+// leaves for the steps after it, the readers of tables, blocks and line files,
+// and the checks every step shares. The steps themselves live by area in
+// grados.cpp, fp.cpp, cuestionarios.cpp, geografia.cpp and lineas.cpp; their
+// order is kept in one place, Estado::todo() in datc.cpp.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "datc.h"
+#include "registros.h"
+
+namespace datc {
+
+namespace fs = std::filesystem;
+using registros::PonerColumnas;
+namespace col = registros::col;
+
+inline const char* const kIdiomas[] = {"", "catVal/", "galego/", "euskera/"};
+inline const std::string kCodigosFamilia = "123456789ABCDEFGHIJKLMNOPQ";
+
+std::string Recortar(std::string_view s);
+std::vector<std::string> Partir(const std::string& s, char sep);
+// A comma-separated cell: trimmed items, empty ones dropped.
+std::vector<std::string> Lista(const std::string& s);
+bool Entero(const std::string& s, int& v);
+std::string DosCifras(int n);
+std::string QuitarFinal(std::string s);
+std::size_t ConvertidoBytes(const std::string& latin1);
+// 1-26 for a family code of kCodigosFamilia, 0 otherwise.
+int NumeroFamilia(const std::string& codigo);
+
+struct Fila {
+    int linea = 0;
+    std::vector<std::string> c;
+};
+
+struct Tsv {
+    std::string nombre;  // relative to the sources folder
+    bool existe = false;
+    std::map<std::string, std::size_t> col;
+    std::vector<Fila> filas;
+    bool tiene(const std::string& c) const { return col.count(c) > 0; }
+    std::string get(const Fila& f, const std::string& c) const {
+        auto it = col.find(c);
+        if (it == col.end() || it->second >= f.c.size()) return {};
+        return f.c[it->second];
+    }
+};
+
+struct Bloques {
+    std::string nombre;
+    bool existe = false;
+    std::map<std::string, std::pair<int, std::vector<std::string>>> porClave;  // key -> line, lines
+};
+
+struct Compilador::Estado {
+    fs::path fuentes;
+    std::vector<Diagnostico>& errores;
+    std::vector<Diagnostico>& avisos;
+    std::map<std::string, std::string>& salida;
+
+    // Cross-reference tables filled as the steps run (Castilian numbering).
+    std::map<std::string, int> profesiones, frasesCortas, gruposGrados, universidades,
+        requisitosFp, fpSup, fpMed, pcpi, cabecerasSup, cabecerasMed;
+    std::set<std::string> actividades;
+    std::map<int, int> gradoPorCodigo;         // degree code -> record
+    std::map<int, int> regionUniversidad;      // lugar line -> region
+    std::map<int, std::string> nombreUniversidad;  // lugar line -> 35-char Latin-1 name
+    std::set<int> cabecerasSupLineas, cabecerasMedLineas, cabecerasPcpiLineas;
+    int lineasMateriasp = 0, lineasCualidad = 0, lineasInteres = 0, lineasCuestion = 0;
+    int lineasFpSup = 0, lineasFpMed = 0;
+    std::map<std::string, std::vector<std::string>> lineasFuente;  // for alignment checks
+    std::map<std::string, std::vector<std::string>> lineasIdioma;  // language + file -> lines, each language file read
+    std::map<int, std::array<int, 3>> estudiosPorProfesion;  // degrees, GS, GM titles citing a profession
+    std::map<int, int> titulosPorFamiliaMed;   // fp_medio family number -> its title lines
+    int familiasMed = 0;
+
+    void error(const std::string& f, int fila, const std::string& regla, const std::string& t) {
+        errores.push_back({f, fila, regla, t});
+    }
+    void aviso(const std::string& f, int fila, const std::string& regla, const std::string& t) {
+        avisos.push_back({f, fila, regla, t});
+    }
+
+    std::string L1(const std::string& utf8, const std::string& f, int fila);
+
+    bool existe(const std::string& rel) const { return fs::exists(fuentes / rel); }
+
+    std::vector<std::string> leerLineas(const std::string& rel);
+    Tsv leerTsv(const std::string& rel, const std::vector<std::string>& obligatorias);
+    Bloques leerBloques(const std::string& rel);
+
+    // Translation of a table: key column -> row, checked against the Castilian keys.
+    std::map<std::string, std::pair<Tsv, std::map<std::string, std::size_t>>> trad;
+    const std::string* traduccion(const std::string& idioma, const std::string& fich,
+                                  const std::string& clave, const std::string& columna,
+                                  const std::string& colClave, const std::set<std::string>& claves);
+
+    void poner(const std::string& idioma, const std::string& nombre, std::string bytes) {
+        salida[idioma + nombre] = std::move(bytes);
+    }
+    static std::string Unir(const std::vector<std::string>& lineas);
+    void ponerLineas(const std::string& idioma, const std::string& nombre,
+                     const std::vector<std::string>& lineas) {
+        poner(idioma, nombre, Unir(lineas));
+    }
+
+    void capacidad(const std::string& f, std::size_t n, std::size_t max, const std::string& regla,
+                   const std::string& que);
+    void ancho(const std::string& f, int fila, const std::string& latin1, std::size_t max,
+               const std::string& regla, const std::string& que, bool grave = true);
+
+    // ------------------------------------------------------------------
+    // Line files: line N of the source is line N of the program's file.
+    struct FicheroLineas {
+        std::string fuente;
+        std::string destino;
+        bool idioma;
+        std::size_t maxLineas;
+        std::size_t minLineas;
+        std::size_t maxAncho;   // characters of a line (0: no limit)
+        std::size_t columnasCodigo;  // leading columns equal in every language
+    };
+
+    std::vector<std::string> lineasDe(const std::string& rel);
+    void compilarLineas(const FicheroLineas& d);
+
+    // Runs `paso(idioma)` for the four languages of a language-dependent table.
+    void porIdioma(const std::function<void(const std::string&)>& paso) {
+        for (const char* i : kIdiomas) paso(i);
+    }
+    static std::set<std::string> Claves(const Tsv& t, const std::string& c);
+    // Texts of column `c` of each row in a language, Latin-1.
+    std::vector<std::string> textos(const Tsv& t, const std::string& idioma, const std::string& colClave,
+                                    const std::string& c);
+    // Unique keys, reported otherwise; returns key -> 1-based row number.
+    std::map<std::string, int> numerar(const Tsv& t, const std::string& c, const std::string& regla);
+    Tsv tabla(const std::string& rel, const std::vector<std::string>& cols);
+    // Resolves a list of codes against `m`: each must exist, no repeats, at most `max`.
+    std::vector<int> refs(const Tsv& t, const Fila& f, const std::string& c,
+                          const std::map<std::string, int>& m, std::size_t max, const std::string& regla,
+                          const std::string& destino);
+
+    // The steps, in the order todo() runs them.
+    void todo();
+    void textosInterfaz();           // lineas.cpp
+    void actividadesYProfesiones();  // cuestionarios.cpp
+    void universidadesYGrados();     // grados.cpp
+    void otros();                    // grados.cpp
+    void cuestionarios();            // cuestionarios.cpp
+    void formacionProfesional();     // fp.cpp
+    void contenidoLineas();          // lineas.cpp
+    void codigosCuesgm();            // cuestionarios.cpp
+    void detallesProfesiones();      // cuestionarios.cpp
+    void familias();                 // fp.cpp
+    void pcpi_();                    // fp.cpp
+    void certificados();             // fp.cpp
+    void estadistica();              // fp.cpp
+    void geografia();                // geografia.cpp
+
+    struct Lugar {
+        int lista;
+        char codigo, zona;
+        std::string localidad;  // Latin-1
+        int linea;
+    };
+    std::vector<Lugar> lugares;
+    void bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas);
+    // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
+    void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup);
+};
+
+}  // namespace datc
