@@ -14,6 +14,7 @@
 
 #include "comun/carpeta.h"
 #include "globales.h"
+#include "registro.h"
 #include "creacion.h"
 #include "ui/ui.h"
 
@@ -72,6 +73,15 @@ TEST(CreationOrder, SixteenScreensWithTheirProgress) {
               "TForm4:70 TFIniPro:80 TCertifica:90 Tprofe:100 TFormCat TFlomce ");
     EXPECT_FALSE(arranque::FabricaDe("TBienvenida"));
     EXPECT_FALSE(arranque::FabricaDe("Nada"));
+}
+
+// A screen registered under a name the order does not know would never be made.
+TEST(CreationOrder, EveryRegisteredScreenHasItsPlace) {
+    std::set<std::string> enOrden;
+    for (auto& p : arranque::OrdenCreacion()) enOrden.insert(p.pantalla);
+    const auto fabricas = pantallas::TodasLasFabricas();
+    for (const auto& [nombre, f] : fabricas) EXPECT_TRUE(enOrden.count(nombre)) << nombre;
+    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4"}) EXPECT_TRUE(fabricas.count(hecha)) << hecha;
 }
 
 TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {

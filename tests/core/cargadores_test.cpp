@@ -174,3 +174,23 @@ TEST_F(Cargadores, CarpetaEnLugarDeFicheroSeAvisaSinRomperse) {
                                                 MensajeFaltaFichero("carreran")};
     EXPECT_EQ(mensajes, esperados);
 }
+
+TEST_F(Cargadores, PaginaDeTextoPorClaveConLaDelIdiomaPrimero) {
+    const std::string paginas =
+        "<<  7\nFilología\nPERFIL\n  Te gusta leer.\n<<< nota interna\n  Y escribir.\n<< 45\nEconom\xEDa\n"
+        "SALIDAS\n  Banca.\n<< 99\nSin final\nlinea\n";
+    dir.escribir("grados.txt", paginas);
+    // From the line after the page's name to the next line with a marker in it.
+    EXPECT_EQ(PaginaDeTexto("grados.txt", "<<  7"), (std::vector<std::string>{"PERFIL", "  Te gusta leer."}));
+    EXPECT_EQ(PaginaDeTexto("grados.txt", "<< 45"), (std::vector<std::string>{"SALIDAS", "  Banca."}));
+    EXPECT_TRUE(PaginaDeTexto("grados.txt", "<< 99").empty());  // a page without its end
+    EXPECT_TRUE(PaginaDeTexto("grados.txt", "<<123").empty());
+    EXPECT_TRUE(PaginaDeTexto("no-esta.txt", "<<  7").empty());
+    // The language folder's copy wins; the program's serves when it has none.
+    std::filesystem::create_directory(std::filesystem::path(dir.ruta()) / "catVal");
+    dir.escribir("catVal/grados.txt", "<< 45\nEconomia\nSORTIDES\n<<  7\n");
+    CarpetaIdioma = "catVal/";
+    EXPECT_EQ(PaginaDeTexto("grados.txt", "<< 45"), (std::vector<std::string>{"SORTIDES"}));
+    std::filesystem::remove(std::filesystem::path(dir.ruta()) / "catVal/grados.txt");
+    EXPECT_EQ(PaginaDeTexto("grados.txt", "<< 45"), (std::vector<std::string>{"SALIDAS", "  Banca."}));
+}

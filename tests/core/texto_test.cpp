@@ -37,6 +37,21 @@ TEST(Texto, BlancosYRellenos) {
     EXPECT_EQ(Caracteres(500, '=').size(), 80u);
 }
 
+TEST(Texto, RecortarQuitaBlancosTabuladoresYFinesDeLinea) {
+    struct Caso {
+        const char* entrada;
+        const char* salida;
+    } casos[] = {
+        {"  Derecho  ", "Derecho"},
+        {"\tUniversidad de Almería\r", "Universidad de Almería"},  // a typed tab, a CRLF file
+        {"Grupo 1\r\n", "Grupo 1"},
+        {"  a  b  ", "a  b"},  // inner spaces stay
+        {" \t\r\n ", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Recortar(c.entrada), c.salida) << c.entrada;
+}
+
 TEST(Texto, AnchoCuentaCaracteresNoBytes) {
     EXPECT_EQ(AjustarAncho("Ana", 5), "Ana  ");
     EXPECT_EQ(AjustarAncho("abcdef", 3), "abc");

@@ -288,6 +288,47 @@ TEST_F(Universidad, ListasDeRama) {
     EXPECT_FALSE(f1->ModoRegiones());
 }
 
+// Each view shows its own components, and the back step (either back button)
+// leads where the table says, from the deepest view to the menu.
+TEST_F(Universidad, VistasYSuPasoAtras) {
+    using Vista = TForm1::Vista;
+    const auto p2 = g::PuntoRegion(2);  // a region with universities
+    struct Paso {
+        const char* que;
+        std::function<void()> accion;
+        Vista vista;
+        std::vector<ui::Control*> muestra, oculta;
+    } pasos[] = {
+        {"menu", [&] { f1->botinformacionClick(); }, Vista::Menu, {&f1->PanelMenu}, {&f1->PanelTree, &f1->PanelSel}},
+        {"ramas", [&] { Navegador(); }, Vista::Ramas, {&f1->PanelTree, &f1->Listramas, &f1->PanelSel},
+         {&f1->PanelMenu, &f1->listgrados}},
+        {"rama", [&] { Rama(4); }, Vista::GradosDeRama, {&f1->listgrados}, {&f1->Listramas, &f1->tree}},
+        {"grado", [&] { f1->listgrados.ItemIndex = 0, f1->listgradosClick(); }, Vista::GradosDeRama,
+         {&f1->GridNotas, &f1->BotReq}, {&f1->ListSel}},
+        {"atras", [&] { f1->ButtonRetroNClick(); }, Vista::Ramas, {&f1->Listramas, &f1->GridNotas}, {&f1->listgrados}},
+        {"arbol", [&] { f1->ComboAgru.Choose(1); }, Vista::Arbol, {&f1->tree}, {&f1->Listramas}},
+        {"atras", [&] { f1->ButtonRetroNClick(); }, Vista::Ramas, {&f1->Listramas}, {&f1->tree}},
+        {"atras", [&] { f1->ButtonRetroNClick(); }, Vista::Menu, {&f1->PanelMenu},
+         {&f1->PanelTree, &f1->GridNotas, &f1->BotReq}},
+        {"mapa", [&] { f1->MenuCarUni3Click(); }, Vista::Mapa, {&f1->PanelEstrellas, &f1->BotRetroceder},
+         {&f1->PanelMenu, &f1->ListComunidad}},
+        {"region", [&] { f1->mapaMouseMove(p2.x, p2.y), f1->mapaClick(); }, Vista::Region, {&f1->ListComunidad},
+         {&f1->PanelEstrellas}},
+        {"universidad", [&] { f1->ListComunidad.ItemIndex = 0, f1->ListComunidadClick(); }, Vista::Region,
+         {&f1->GridNotas, &f1->BotIntUni, &f1->BotImprimir}, {&f1->BotReq}},
+        {"atras", [&] { f1->BotRetrocederClick(); }, Vista::Mapa, {&f1->PanelEstrellas},
+         {&f1->ListComunidad, &f1->GridNotas, &f1->BotIntUni, &f1->BotImprimir}},
+        {"atras", [&] { f1->BotRetrocederClick(); }, Vista::Menu, {&f1->PanelMenu},
+         {&f1->PanelEstrellas, &f1->BotRetroceder, &f1->PanelSelTit}},
+    };
+    for (const auto& p : pasos) {
+        p.accion();
+        EXPECT_EQ(f1->VistaActual(), p.vista) << p.que;
+        for (ui::Control* c : p.muestra) EXPECT_TRUE(c->Visible) << p.que << ": " << c->Name;
+        for (ui::Control* c : p.oculta) EXPECT_FALSE(c->Visible) << p.que << ": " << c->Name;
+    }
+}
+
 TEST_F(Universidad, ArbolesDeAgrupacion) {
     Agrupar(3);  // itineraries: the 12th goes to the end of the 11th
     EXPECT_EQ(f1->Labelgrados.Caption, "t376");

@@ -41,13 +41,6 @@ bool AUtf8Latin1(const std::string& s, std::string& out, std::string& malo) {
     return true;
 }
 
-std::string Recortar(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
-}
-
 std::vector<std::string> Partir(const std::string& s, char sep) {
     std::vector<std::string> v;
     std::string cur;

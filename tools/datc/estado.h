@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datc.h"
+#include "globales.h"
 #include "registros.h"
 
 namespace datc {
@@ -28,7 +29,7 @@ namespace col = registros::col;
 inline const char* const kIdiomas[] = {"", "catVal/", "galego/", "euskera/"};
 inline const std::string kCodigosFamilia = "123456789ABCDEFGHIJKLMNOPQ";
 
-std::string Recortar(std::string_view s);
+using globales::Recortar;  // spaces, tabs and line ends at both ends
 std::vector<std::string> Partir(const std::string& s, char sep);
 // A comma-separated cell: trimmed items, empty ones dropped.
 std::vector<std::string> Lista(const std::string& s);
