@@ -1,10 +1,19 @@
 #include "button.h"
 
 #include "../form.h"
-#include "common.h"
 
 namespace ui {
-using namespace detail;
+
+namespace {
+// The headless look of a button: its colour framed in grey.
+void PaintFace(Canvas& c, const Button& b) {
+    c.brush.color = b.color.none ? colores::BtnFace : b.color;
+    c.brush.style = BrushStyle::Solid;
+    c.pen.color = colores::Gray;
+    c.pen.width = 1;
+    c.Rectangle(b.ClientRect());
+}
+}  // namespace
 
 void Button::Click(Point p) {
     Control::Click(p);
@@ -12,22 +21,14 @@ void Button::Click(Point p) {
 }
 
 void Button::Paint(Canvas& c) {
-    c.brush.color = color.none ? colores::BtnFace : color;
-    c.brush.style = BrushStyle::Solid;
-    c.pen.color = colores::Gray;
-    c.pen.width = 1;
-    c.Rectangle(ClientRect());
+    PaintFace(c, *this);
     c.font = font;
     if (!Enabled) c.font.color = colores::Gray;
     c.TextRect(ClientRect(), Caption, Alignment::Center, Layout::Center, false);
 }
 
 void PictureButton::Paint(Canvas& c) {
-    c.brush.color = color.none ? colores::BtnFace : color;
-    c.brush.style = BrushStyle::Solid;
-    c.pen.color = colores::Gray;
-    c.pen.width = 1;
-    c.Rectangle(ClientRect());
+    PaintFace(c, *this);
     int x = 4;
     if (!Glyph.Empty()) {
         c.Draw(x, (Height - Glyph.Height()) / 2, Glyph);

@@ -1,9 +1,6 @@
 #include "edit.h"
 
-#include "common.h"
-
 namespace ui {
-using namespace detail;
 
 void Edit::SetText(const std::string& t) {
     std::string v = t;

@@ -5,6 +5,15 @@
 namespace ui {
 using namespace detail;
 
+namespace {
+void PaintBackground(Canvas& c, const Label& l) {
+    if (l.Transparent) return;
+    c.brush.color = l.EffectiveColor();
+    c.brush.style = BrushStyle::Solid;
+    c.FillRect(l.ClientRect());
+}
+}  // namespace
+
 int Label::TextWidth() const { return MeasureTextWidth(font, Caption); }
 int Label::TextHeight() const { return MeasureTextHeight(font, Caption); }
 void Label::AdjustSize() {
@@ -18,11 +27,7 @@ void Label::AdjustSize() {
 }
 
 void Label::Paint(Canvas& c) {
-    if (!Transparent) {
-        c.brush.color = EffectiveColor();
-        c.brush.style = BrushStyle::Solid;
-        c.FillRect(ClientRect());
-    }
+    PaintBackground(c, *this);
     c.font = font;
     if (!Enabled) c.font.color = colores::Gray;
     c.TextRect(ClientRect(), Caption, alignment, layout, WordWrap);
@@ -35,11 +40,7 @@ void Label::Props(PropList& out) const {
 }
 
 void ShadowLabel::Paint(Canvas& c) {
-    if (!Transparent) {
-        c.brush.color = EffectiveColor();
-        c.brush.style = BrushStyle::Solid;
-        c.FillRect(ClientRect());
-    }
+    PaintBackground(c, *this);
     c.font = font;
     c.font.color = ShadowColor;
     Rect r = ClientRect();

@@ -1,9 +1,6 @@
 #include "paintbox.h"
 
-#include "common.h"
-
 namespace ui {
-using namespace detail;
 
 Canvas PaintBox::GetCanvas() {
     if (backing_.Width() != Width || backing_.Height() != Height) {
