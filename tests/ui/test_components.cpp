@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "ui/automation.h"
@@ -290,6 +291,111 @@ TEST_F(Fixture, TreeAbsoluteIndexAndRows) {
     t.Click({4, 1});  // the expander of the first node
     EXPECT_FALSE(t.GetNode(a).expanded);
     EXPECT_EQ(t.NodeAtPos({60, 1 * t.DefaultNodeHeight + 1}), b);
+}
+
+// The four scrolling kinds, each built with 20 scrolling rows and room for 5; a
+// kind's own first-row field (TopIndex, TopRow, TopLine) is read beside FirstRow().
+struct Scroller {
+    ui::ScrollingControl* control;
+    std::function<int()> ownFirst;
+};
+
+Scroller MakeScroller(ui::Form& f, const std::string& kind) {
+    if (kind == "ListBox") {
+        auto& l = f.add<ui::ListBox>(kind);
+        l.style = ui::ListStyle::OwnerDrawFixed;
+        l.ItemHeight = 20;
+        for (int i = 0; i < 20; ++i) l.Add("fila");
+        l.Height = 100;
+        return {&l, [&l] { return l.TopIndex; }};
+    }
+    if (kind == "StringGrid") {  // with a fixed row above, which never scrolls
+        auto& g = f.add<ui::StringGrid>(kind);
+        g.SetRowCount(21);
+        g.FixedRows = 1;
+        g.DefaultRowHeight = 20;
+        g.Height = 120;
+        return {&g, [&g] { return g.TopRow - g.FixedRows; }};
+    }
+    if (kind == "TreeView") {
+        auto& t = f.add<ui::TreeView>(kind);
+        for (int i = 0; i < 20; ++i) t.AddChild(-1, "rama");
+        t.DefaultNodeHeight = 20;
+        t.Height = 100;
+        return {&t, [&t] { return t.TopIndex; }};
+    }
+    auto& r = f.add<ui::RichView>(kind);
+    for (int i = 0; i < 20; ++i) r.AddLine("linea");
+    r.Height = 2 + 5 * r.ScrollRowHeight(0);  // a margin of 2 above the first line
+    return {&r, [&r] { return r.TopLine; }};
+}
+
+TEST_F(Fixture, ScrollingKindsAnswerWheelStripAndClampingAlike) {
+    enum class Act { Wheel, UpArrow, DownArrow, TrackAbove, TrackBelow };
+    struct Step {
+        const char* what;
+        Act act;
+        int delta;
+        int first;
+    };
+    const Step steps[] = {
+        {"a notch down moves three rows", Act::Wheel, -120, 3},
+        {"two notches more", Act::Wheel, -240, 9},
+        {"ten notches stop where the last page is full", Act::Wheel, -1200, 15},
+        {"a notch up", Act::Wheel, 120, 12},
+        {"the up arrow moves one row", Act::UpArrow, 0, 11},
+        {"the down arrow moves one row", Act::DownArrow, 0, 12},
+        {"the track below the thumb moves a page, clamped", Act::TrackBelow, 0, 15},
+        {"the down arrow at the end stays", Act::DownArrow, 0, 15},
+        {"the track above the thumb moves a page", Act::TrackAbove, 0, 10},
+        {"ten notches up stop at the first row", Act::Wheel, 1200, 0},
+        {"the up arrow at the top stays", Act::UpArrow, 0, 0},
+    };
+    for (const std::string kind : {"ListBox", "StringGrid", "TreeView", "RichView"}) {
+        SCOPED_TRACE(kind);
+        ui::Form f(app, "F");
+        f.SetClientSize(400, 400);
+        const Scroller s = MakeScroller(f, kind);
+        ui::ScrollingControl& c = *s.control;
+        c.Width = 200;
+        int clicks = 0, ups = 0;
+        c.onClick = [&] { ++clicks; };
+        c.onMouseUp = [&](ui::MouseButton, ui::Shift, int, int) { ++ups; };
+        ASSERT_EQ(c.ScrollRows(), 20);
+        ASSERT_TRUE(c.Overflows());
+        ASSERT_EQ(c.RowsShown(), 5);
+        const int x = c.Width - 3;
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.what);
+            switch (st.act) {
+                case Act::Wheel: EXPECT_TRUE(c.MouseWheel(st.delta, {}, {10, 10})); break;
+                case Act::UpArrow: c.Click({x, 2}); break;
+                case Act::DownArrow: c.Click({x, c.Height - 2}); break;
+                case Act::TrackAbove: c.Click({x, ui::ScrollingControl::kStripWidth + 1}); break;
+                case Act::TrackBelow: c.Click({x, c.Height - ui::ScrollingControl::kStripWidth - 1}); break;
+            }
+            EXPECT_EQ(c.FirstRow(), st.first);
+            EXPECT_EQ(s.ownFirst(), st.first);
+        }
+        // Presses on the strip are neither clicks nor releases for the screen.
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(ups, 0);
+
+        // The screen's own wheel handler comes first.
+        c.onMouseWheel = [](int, ui::Shift, ui::Point) { return true; };
+        c.MouseWheel(-120, {}, {10, 10});
+        EXPECT_EQ(c.FirstRow(), 0);
+        c.onMouseWheel = nullptr;
+
+        // Rows that all fit: no strip, the wheel stays at the top, and a press at
+        // the right edge is a click like any other.
+        c.Height = 1000;
+        EXPECT_FALSE(c.Overflows());
+        c.MouseWheel(-120, {}, {10, 10});
+        EXPECT_EQ(c.FirstRow(), 0);
+        c.Click({x, 2});
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 TEST_F(Fixture, TimersRunOnTheVirtualClockInTimeOrder) {
