@@ -145,6 +145,20 @@ struct Compilador::Estado {
     std::vector<std::string> textos(const Tsv& t, const std::string& idioma, const std::string& colClave,
                                     const std::string& c);
     // Unique keys, reported otherwise; returns key -> 1-based row number.
+    // A table of codes and names that becomes one line file per language:
+    // codes numbered (rule `reglaCodigo`), names held to `max` characters.
+    std::map<std::string, int> lineasDeNombres(const std::string& fuente, const std::string& columna,
+                                               const std::string& reglaCodigo, const std::string& reglaAncho,
+                                               std::size_t max, const std::string& destino) {
+        Tsv t = tabla(fuente, {"codigo", columna});
+        auto numeros = numerar(t, "codigo", reglaCodigo);
+        porIdioma([&](const std::string& lang) {
+            auto v = textos(t, lang, "codigo", columna);
+            for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + t.nombre, t.filas[i].linea, v[i], max, reglaAncho, columna == "nombre" ? "name" : "text");
+            ponerLineas(lang, destino, v);
+        });
+        return numeros;
+    }
     std::map<std::string, int> numerar(const Tsv& t, const std::string& c, const std::string& regla);
     Tsv tabla(const std::string& rel, const std::vector<std::string>& cols);
     // Resolves a list of codes against `m`: each must exist, no repeats, at most `max`.

@@ -10,13 +10,7 @@
 namespace datc {
 
 void Compilador::Estado::formacionProfesional() {
-    Tsv rq = tabla("requisitos_fp.tsv", {"codigo", "texto"});
-    requisitosFp = numerar(rq, "codigo", "RQ-1");
-    porIdioma([&](const std::string& lang) {
-        auto v = textos(rq, lang, "codigo", "texto");
-        for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + rq.nombre, rq.filas[i].linea, v[i], 50, "RQ-1", "text");
-        ponerLineas(lang, "reqfp", v);
-    });
+    requisitosFp = lineasDeNombres("requisitos_fp.tsv", "texto", "RQ-1", "RQ-1", 50, "reqfp");
 
     for (bool sup : {true, false}) {
         const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";

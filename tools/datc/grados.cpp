@@ -14,13 +14,7 @@ void Compilador::Estado::universidadesYGrados() {
     compilarLineas({"materiasp.txt", "materiasp", true, 100, 23, 70, 0});
     lineasMateriasp = static_cast<int>(lineasFuente["materiasp"].size());
 
-    Tsv gg = tabla("grupos_grados.tsv", {"codigo", "nombre"});
-    gruposGrados = numerar(gg, "codigo", "CB-1");
-    porIdioma([&](const std::string& lang) {
-        auto v = textos(gg, lang, "codigo", "nombre");
-        for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + gg.nombre, gg.filas[i].linea, v[i], 60, "G-6", "name");
-        ponerLineas(lang, "carreranb", v);
-    });
+    gruposGrados = lineasDeNombres("grupos_grados.tsv", "nombre", "CB-1", "G-6", 60, "carreranb");
 
     // lugar
     Tsv un = tabla("universidades.tsv", {"codigo", "comunidad", "nombre", "web"});
