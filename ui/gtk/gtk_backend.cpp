@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "../application.h"
+#include "../placement.h"
 #include "../render.h"
 
 namespace ui {
@@ -97,6 +98,7 @@ struct FormPeer {
     std::string title;
     std::vector<std::function<void()>> firstFrame;
     bool drawn = false;
+    bool framed = false;  // placed again with the window manager's frame counted
 };
 
 class GtkBackend : public Backend {
@@ -169,6 +171,7 @@ public:
         if (app_) app_->Sync();
     }
     void FirstFrameDone(Form& f);
+    void Framed(Form& f);
     GtkWindow* ActiveWindow() const {
         Form* a = app_ ? app_->ActiveForm() : nullptr;
         if (!a) return nullptr;
@@ -189,6 +192,7 @@ private:
         return r;
     }
     void Build(Form& f, FormPeer& fp);
+    void PlaceWindow(Form& f, FormPeer& fp, Frame frame);
     ContainerPeer* MakeContainer(Container& c, Form& f);
     void BuildChildren(ContainerPeer& cp, Form& f);
     Peer* MakeNative(Control& c, ContainerPeer& parent);
@@ -361,6 +365,12 @@ gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data) {
     return special;
 }
 
+gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* f = static_cast<Form*>(data);
+    static_cast<GtkBackend&>(f->app.backend()).Framed(*f);
+    return FALSE;
+}
+
 // ---- form peers -------------------------------------------------------------------
 ContainerPeer* GtkBackend::MakeContainer(Container& c, Form& f) {
     auto cp = std::make_unique<ContainerPeer>();
@@ -418,18 +428,49 @@ void GtkBackend::Build(Form& f, FormPeer& fp) {
         gtk_window_set_transient_for(GTK_WINDOW(win), over);
     fp.root = MakeContainer(f, f);
     if (f.Scrollable) {
+        // The whole client area in a scrolled view that starts at its top-left corner.
         GtkWidget* sw = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(sw), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(sw), FALSE);  // bars always seen
         gtk_container_add(GTK_CONTAINER(sw), fp.root->w);
         gtk_container_add(GTK_CONTAINER(win), sw);
-        const GdkRectangle wa = Workarea();
-        gtk_window_set_default_size(GTK_WINDOW(win), std::min(f.Width, wa.width), std::min(f.Height, wa.height - 40));
+        // The view, the viewport it puts around the client area, and the client area.
+        for (GtkWidget* w = fp.root->w; w && w != win; w = gtk_widget_get_parent(w)) gtk_widget_show(w);
     } else {
         gtk_container_add(GTK_CONTAINER(win), fp.root->w);
     }
-    if (f.CenterOnScreen) gtk_window_set_position(GTK_WINDOW(win), GTK_WIN_POS_CENTER);
-    else gtk_window_move(GTK_WINDOW(win), f.ScreenLeft, f.ScreenTop);
+    PlaceWindow(f, fp, {});
+    // Once a window manager has framed it, the frame is counted in as well.
+    g_signal_connect(win, "map-event", G_CALLBACK(OnMapped), &f);
     g_signal_connect(win, "delete-event", G_CALLBACK(OnDelete), &f);
     g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), &f);
+}
+
+// Sized and placed by the rules of placement.h before the window is shown, so
+// that it appears in its place at once, with or without a window manager.
+void GtkBackend::PlaceWindow(Form& f, FormPeer& fp, Frame frame) {
+    const GdkRectangle g = Workarea();
+    const Rect wa = Rect::Bounds(g.x, g.y, g.width, g.height);
+    const Point size = WindowClientSize(wa, f.Width, f.Height, f.Scrollable, frame);
+    if (f.Scrollable) gtk_window_resize(GTK_WINDOW(fp.win), size.x, size.y);
+    const Point at = f.CenterOnScreen ? CentredWindowOrigin(wa, size.x, size.y, frame) : Point{f.ScreenLeft, f.ScreenTop};
+    gtk_window_move(GTK_WINDOW(fp.win), at.x, at.y);
+}
+
+void GtkBackend::Framed(Form& f) {
+    auto it = forms_.find(&f);
+    if (it == forms_.end() || it->second.framed || !it->second.win) return;
+    FormPeer& fp = it->second;
+    fp.framed = true;
+    GdkWindow* gw = gtk_widget_get_window(fp.win);
+    if (!gw) return;
+    GdkRectangle outer;
+    gdk_window_get_frame_extents(gw, &outer);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gw, &x, &y);
+    const Frame frame{x - outer.x, y - outer.y, outer.x + outer.width - x - gdk_window_get_width(gw),
+                      outer.y + outer.height - y - gdk_window_get_height(gw)};
+    if (frame.left > 0 || frame.top > 0 || frame.right > 0 || frame.bottom > 0) PlaceWindow(f, fp, frame);
 }
 
 void GtkBackend::ShowForm(Form& f) {
@@ -805,11 +846,37 @@ void GtkBackend::StopTimer(long long id) {
 
 // ---- dialogs --------------------------------------------------------------------------
 int GtkBackend::MessageBox(const std::string& text, const std::string& caption, MsgKind k) {
-    const GtkMessageType type = k == MsgKind::YesNoQuestion ? GTK_MESSAGE_QUESTION : k == MsgKind::Warning ? GTK_MESSAGE_WARNING
-                              : k == MsgKind::Error ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO;
-    GtkWidget* d = gtk_message_dialog_new(ActiveWindow(), GTK_DIALOG_MODAL, type,
-                                          k == MsgKind::YesNoQuestion ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
+    // Our own buttons and icon: stock buttons would follow the desktop's locale,
+    // and message dialogs no longer show their icon.
+    const char* icon = k == MsgKind::YesNoQuestion ? "dialog-question" : k == MsgKind::Warning ? "dialog-warning"
+                     : k == MsgKind::Error ? "dialog-error" : "dialog-information";
+    GtkWidget* d = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(d), ActiveWindow());
+    gtk_window_set_modal(GTK_WINDOW(d), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(d), FALSE);
     gtk_window_set_title(GTK_WINDOW(d), caption.empty() ? "Tasmira" : caption.c_str());
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 16);
+    gtk_container_set_border_width(GTK_CONTAINER(row), 12);
+    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG), FALSE, FALSE, 0);
+    GtkWidget* label = gtk_label_new(text.c_str());
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(label), 50);
+    gtk_box_pack_start(GTK_BOX(row), label, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(d))), row, TRUE, TRUE, 0);
+    if (k == MsgKind::YesNoQuestion) {
+        gtk_dialog_add_button(GTK_DIALOG(d), app_->YesCaption.c_str(), GTK_RESPONSE_YES);
+        gtk_dialog_add_button(GTK_DIALOG(d), app_->NoCaption.c_str(), GTK_RESPONSE_NO);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_YES);
+    } else {
+        gtk_dialog_add_button(GTK_DIALOG(d), "OK", GTK_RESPONSE_OK);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    }
+    gtk_widget_show_all(row);
+    GtkRequisition size;
+    gtk_widget_get_preferred_size(d, nullptr, &size);
+    const GdkRectangle g = Workarea();
+    const Point at = CentredWindowOrigin(Rect::Bounds(g.x, g.y, g.width, g.height), size.width, size.height);
+    gtk_window_move(GTK_WINDOW(d), at.x, at.y);
     const int r = gtk_dialog_run(GTK_DIALOG(d));
     gtk_widget_destroy(d);
     if (k == MsgKind::YesNoQuestion) return r == GTK_RESPONSE_YES ? mr::Yes : mr::No;
