@@ -4,8 +4,10 @@
 // the printer canvas draws it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "globales.h"
@@ -67,12 +69,32 @@ struct Documento {
     std::vector<const Trazo*> TextosDePagina(int pagina) const;
 };
 
-// Single column: entries 1..n, size 12 gives 50 lines a page, else 70.
+// Width in page pixels of a text in a font; the printer canvas gives the real
+// one. Without it the layout estimates from the number of characters.
+using MedirTexto = std::function<int(std::string_view texto, const std::string& fuente, int puntos, bool negrita)>;
+
+// How report lines are laid out:
+// - A line wider than its column goes on over the next rows, broken between
+//   words, each continuation indented four blanks past the line's own indent.
+// - A line "name<TAB>figure" (a university and its mark, or a heading and the
+//   title of the marks column) prints the figure right-aligned at the column's
+//   right edge, on the name's last row, so the figures of a report stand in one
+//   column whatever the font; names wrap before the widest figure.
+// - Every page repeats the header with the report's title; a report of several
+//   pages numbers them.
+
+// Single column: entries 1..n, size 12 gives 50 rows a page, else 70.
 // Empties entries n+1.. and the bold-line list, as printing does.
-Documento MaquetarUnaColumna(TablaInforme& t, int n, bool fijo, int puntos, const Hoja& hoja);
+Documento MaquetarUnaColumna(TablaInforme& t, int n, bool fijo, int puntos, const Hoja& hoja,
+                             const MedirTexto& medir = {});
 // Three columns in landscape; 74 lines or fewer go through the single column
 // at size 10.
-Documento MaquetarTresColumnas(TablaInforme& t, int n, bool fijo, const Hoja& hoja);
+Documento MaquetarTresColumnas(TablaInforme& t, int n, bool fijo, const Hoja& hoja, const MedirTexto& medir = {});
+
+// A text longer than a report line split into report lines between words,
+// the continuations indented four blanks past the text's own indent; a word
+// longer than a whole line is cut. Screens add each piece as one line.
+std::vector<std::string> LineasDeInforme(std::string_view texto, std::size_t ancho = 65);
 
 // Colour of row y of a vertical gradient of height h.
 Color ColorGradiente(Color inicio, Color fin, int y, int h);

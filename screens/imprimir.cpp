@@ -77,16 +77,26 @@ bool DibujarDocumento(ui::Printer& p, const g::Documento& d) {
     return p.EndDoc();
 }
 
+g::MedirTexto MedidaDe(const ui::Printer& p) {
+    return [dpi = p.XDPI()](std::string_view s, const std::string& fuente, int puntos, bool negrita) {
+        ui::Font f;
+        f.name = fuente;
+        f.size = puntos;
+        f.bold = negrita;
+        return ui::MeasureTextWidth(f, std::string(s), dpi);
+    };
+}
+
 bool ImprimirUnaColumna(ui::Application& app, g::TablaInforme& t, int n, bool fijo, int puntos) {
     ui::Printer& p = app.GetPrinter();
     p.orientation = ui::Orientation::Portrait;
-    return DibujarDocumento(p, g::MaquetarUnaColumna(t, n, fijo, puntos, HojaDe(p)));
+    return DibujarDocumento(p, g::MaquetarUnaColumna(t, n, fijo, puntos, HojaDe(p), MedidaDe(p)));
 }
 
 bool ImprimirTresColumnas(ui::Application& app, g::TablaInforme& t, int n, bool fijo) {
     ui::Printer& p = app.GetPrinter();
     p.orientation = ui::Orientation::Portrait;
-    return DibujarDocumento(p, g::MaquetarTresColumnas(t, n, fijo, HojaDe(p)));
+    return DibujarDocumento(p, g::MaquetarTresColumnas(t, n, fijo, HojaDe(p), MedidaDe(p)));
 }
 
 }  // namespace pantallas

@@ -23,6 +23,9 @@ private:
 // The printer's portrait sheet as the layout wants it.
 globales::Hoja HojaDe(const ui::Printer& p);
 
+// Text widths as the printer canvas draws them, for the layout's wrapping.
+globales::MedirTexto MedidaDe(const ui::Printer& p);
+
 // Draws the document on the printer canvas, page after page, and ends it.
 // False when the document could not be written or printed.
 bool DibujarDocumento(ui::Printer& p, const globales::Documento& d);

@@ -73,6 +73,8 @@ public:
     // Hints: how long a hint stays and its colour.
     int HintHidePause = 2500;
     Color HintColor = Color(255, 255, 225);
+    // The buttons of a yes/no message box speak the program's language, not the desktop's.
+    std::string YesCaption = "Sí", NoCaption = "No";
 
     // Dialogs. A queued answer answers a question without showing it.
     void ShowMessage(const std::string& text);

@@ -263,6 +263,8 @@ bool Automation::RunLine(const std::string& line) {
         if (cmd == "hover") {
             c->MouseMove({}, p);
         } else {
+            // A real pointer passes over the point before it presses there.
+            c->MouseMove({}, p);
             c->Click(p);
             if (cmd == "dblclick") c->DblClick(p);
         }

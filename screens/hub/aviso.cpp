@@ -62,6 +62,9 @@ void TForm4::FormCreate() {
     Caption = globales::NombreCentro;
     ShadowSi.Caption = T(141);
     ShadowNo.Caption = T(140);
+    // The main screen's message box answers with the same words.
+    if (!ShadowSi.Caption.empty()) app.YesCaption = ShadowSi.Caption;
+    if (!ShadowNo.Caption.empty()) app.NoCaption = ShadowNo.Caption;
 }
 
 void TForm4::FormClose() {

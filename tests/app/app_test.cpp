@@ -2,9 +2,12 @@
 // start-up, splash, creation order, automation, exit paths; under X when a
 // display is there.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,5 +241,139 @@ TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
     Carpeta c;
     EXPECT_EQ(Ejecutar({"--exit-after-first-frame"}, c).codigo, 0);
 }
+
+// A virtual X display of a given size with no window manager, for as long as
+// the object lives. Xvfb picks a free display number and tells it.
+class PantallaVirtual {
+public:
+    PantallaVirtual(int w, int h) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int nulo = open("/dev/null", O_WRONLY);
+            dup2(nulo, 1);
+            dup2(nulo, 2);
+            const std::string fd = std::to_string(fds[1]), pantalla = std::to_string(w) + "x" + std::to_string(h) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", pantalla.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string numero;
+        char b[16];
+        ssize_t n;
+        while (numero.find('\n') == std::string::npos && (n = read(fds[0], b, sizeof b)) > 0) numero.append(b, static_cast<std::size_t>(n));
+        close(fds[0]);
+        if (!numero.empty() && std::isdigit(static_cast<unsigned char>(numero[0]))) display_ = ":" + std::to_string(std::stoi(numero));
+    }
+    ~PantallaVirtual() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+std::string Orden(const std::string& display, const std::string& orden) {
+    std::string out;
+    if (FILE* p = popen(("DISPLAY=" + display + " " + orden + " 2>/dev/null").c_str(), "r")) {
+        char b[256];
+        while (std::fgets(b, sizeof b, p)) out += b;
+        pclose(p);
+    }
+    return out;
+}
+
+int Valor(const std::string& shell, const std::string& clave) {
+    const auto at = shell.find(clave + "=");
+    return at == std::string::npos ? -1 : std::stoi(shell.substr(at + clave.size() + 1));
+}
+
+bool Herramientas() {
+    return std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null") == 0;
+}
+
+struct Escritorio {
+    int ancho, alto;
+    int x, y, w, h;  // where the main window opens, and its size
+    bool barras;
+};
+
+class MainWindowOn : public ::testing::TestWithParam<Escritorio> {};
+
+// The real program on a desktop of each size: the main window opens centred
+// at its full size, or, on a low desktop, fills it with a scrolled view that
+// starts at the top-left corner of the room; its first frame is drawn and the
+// script runs.
+TEST_P(MainWindowOn, OpensInItsPlaceWholeAndDrawn) {
+    const Escritorio e = GetParam();
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    if (!Herramientas()) GTEST_SKIP() << "Xvfb, xdotool or imagemagick missing";
+    PantallaVirtual x(e.ancho, e.alto);
+    ASSERT_FALSE(x.display().empty());
+    Carpeta c;
+    c.escribir("guion", "snapshot Tform0 hub.png\nsnapshot Tform0 listo.png\nwait 600000\n");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", x.display().c_str(), 1);
+        if (!freopen("/dev/null", "w", stdout) || ::chdir(c.ruta().c_str()) != 0) _exit(127);
+        execl(TASMIRA_EXE, TASMIRA_EXE, "--automate", "guion", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Until the script has run its first lines (or the program has gone).
+    bool vivo = true;
+    for (int i = 0; i < 600 && vivo && !fs::exists(c.ruta("listo.png")); ++i) {
+        vivo = waitpid(pid, nullptr, WNOHANG) == 0;
+        usleep(100000);
+    }
+    const std::string id = Orden(x.display(), "xdotool search --onlyvisible --name '^Orientaci'");
+    const std::string geo = id.empty() ? "" : Orden(x.display(), "xdotool getwindowgeometry --shell " + id.substr(0, id.find('\n')));
+    Orden(x.display(), "import -window root " + c.ruta("pantalla.png"));
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(vivo) << "the program ended early";
+    ASSERT_TRUE(fs::exists(c.ruta("listo.png"))) << "the script never started";
+    ASSERT_FALSE(geo.empty()) << "no main window on the desktop";
+    EXPECT_EQ(Valor(geo, "X"), e.x);
+    EXPECT_EQ(Valor(geo, "Y"), e.y);
+    EXPECT_EQ(Valor(geo, "WIDTH"), e.w);
+    EXPECT_EQ(Valor(geo, "HEIGHT"), e.h);
+
+    // The whole client area is drawn, also the part below a low desktop.
+    const ui::Bitmap hub = ui::Bitmap::LoadFromFile(c.ruta("hub.png"));
+    ASSERT_EQ(hub.Width(), 1024);
+    ASSERT_EQ(hub.Height(), 768);
+    EXPECT_GT(Colores(hub, 0, 600, 1024, 768), 8u);
+    // What the desktop shows is the room from its top-left corner (the doors
+    // of the first row do not move), not a blank window.
+    const ui::Bitmap pantalla = ui::Bitmap::LoadFromFile(c.ruta("pantalla.png"));
+    ASSERT_EQ(pantalla.Width(), e.ancho);
+    int iguales = 0, total = 0;
+    for (int y = 100; y < 280; y += 3)
+        for (int px = 200; px < 500; px += 3, ++total) iguales += pantalla.Pixel(e.x + px, e.y + y) == hub.Pixel(px, y);
+    EXPECT_GT(iguales, total * 95 / 100);
+    // Scroll bars cover the window's right and bottom edges when it is low.
+    int tapados = 0, borde = 0;
+    for (int y = 100; y < e.h - 20; y += 5, ++borde) tapados += !(pantalla.Pixel(e.x + e.w - 4, e.y + y) == hub.Pixel(e.w - 4, y));
+    for (int px = 100; px < e.w - 20; px += 5, ++borde) tapados += !(pantalla.Pixel(e.x + px, e.y + e.h - 4) == hub.Pixel(px, e.h - 4));
+    if (e.barras) EXPECT_GT(tapados, borde * 9 / 10);
+    else EXPECT_EQ(tapados, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MainWindowOn,
+                         ::testing::Values(Escritorio{1024, 768, 0, 0, 1024, 768, false},
+                                           Escritorio{1280, 1024, 128, 128, 1024, 768, false},
+                                           Escritorio{1366, 768, 171, 0, 1024, 768, false},
+                                           Escritorio{1920, 1080, 448, 156, 1024, 768, false},
+                                           Escritorio{1024, 600, 0, 0, 1024, 600, true},
+                                           Escritorio{1280, 650, 128, 0, 1024, 650, true}),
+                         [](const auto& i) { return std::to_string(i.param.ancho) + "x" + std::to_string(i.param.alto); });
 
 }  // namespace

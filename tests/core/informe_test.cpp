@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
+#include <vector>
 
 #include "fixture.h"
 
@@ -133,11 +135,124 @@ TEST_F(Informes, CabeceraConCentroTituloYNumeroDePagina) {
     std::set<std::string> textosUna;
     for (const Trazo* t : una.TextosDePagina(1)) textosUna.insert(t->texto);
     EXPECT_TRUE(textosUna.count("1"));
-    // A single-column report has its header on page 1 only, unnumbered.
+    // A single-column report that runs onto a second page repeats its header
+    // and title there, and numbers its pages; one page stays unnumbered.
     Documento u = MaquetarUnaColumna(Llenar(74), 74, false, 10, kA4);
-    int cabeceras = 0;
-    for (const Trazo& t : u.trazos) cabeceras += t.texto == "2013/14";
+    ASSERT_EQ(u.paginas, 2);
+    for (int p = 1; p <= 2; ++p) {
+        std::set<std::string> textos;
+        for (const Trazo* t : u.TextosDePagina(p)) textos.insert(t->texto);
+        EXPECT_TRUE(textos.count("Mi informe")) << p;
+        EXPECT_TRUE(textos.count("2013/14")) << p;
+        EXPECT_TRUE(textos.count(std::to_string(p))) << p;
+    }
+    Documento corto = MaquetarUnaColumna(Llenar(10), 10, false, 10, kA4);
+    int cabeceras = 0, numeros = 0;
+    for (const Trazo& t : corto.trazos) cabeceras += t.texto == "2013/14", numeros += t.texto == "1";
     EXPECT_EQ(cabeceras, 1);
+    EXPECT_EQ(numeros, 0);
+}
+
+// Every character 40 pixels wide: the single column (from x 248 to the
+// frame's edge at 2175 on A4 at 300 ppi) holds 48 of them.
+int Cuarenta(std::string_view s, const std::string&, int, bool) { return 40 * static_cast<int>(ContarCaracteres(s)); }
+
+struct Fila {
+    std::string texto, cifra;
+    bool operator==(const Fila&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Fila& f) { return o << '"' << f.texto << "\" | \"" << f.cifra << '"'; }
+
+// The body rows of page 1 of a single-column report, top to bottom, with the
+// figure printed on each row.
+std::vector<Fila> FilasDe(const Documento& d, int izquierda, int derecha) {
+    std::map<int, Fila> porY;
+    for (const Trazo* t : d.TextosDePagina(1)) {
+        if (t->y < 200) continue;  // the header
+        if (t->x == izquierda && t->alineacion == Alineacion::Izquierda) porY[t->y].texto = t->texto;
+        else if (t->x == derecha && t->alineacion == Alineacion::Derecha) porY[t->y].cifra = t->texto;
+        else ADD_FAILURE() << "text out of its column: " << t->texto << " at " << t->x;
+    }
+    std::vector<Fila> v;
+    for (auto& [y, f] : porY) v.push_back(f);
+    return v;
+}
+
+TEST_F(Informes, LineaMasAnchaQueSuColumnaSigueEnLaFilaSiguiente) {
+    const std::string q60(60, 'q');
+    struct Caso {
+        std::vector<std::string> lineas;
+        std::vector<Fila> filas;
+    } casos[] = {
+        {{"Grado en Economía"}, {{"Grado en Economía", ""}}},
+        {{std::string(48, 'x')}, {{std::string(48, 'x'), ""}}},
+        // 49 characters: the last word goes on, indented.
+        {{"Grado en Ingeniería Química por la Universidad de Santiago"},
+         {{"Grado en Ingeniería Química por la Universidad", ""}, {"    de Santiago", ""}}},
+        // The continuation keeps the line's own indent and adds four blanks.
+        {{"   Ciencias Jurídicas de las Administraciones Públicas y más"},
+         {{"   Ciencias Jurídicas de las Administraciones", ""}, {"       Públicas y más", ""}}},
+        // A word wider than the column is cut where the column ends.
+        {{q60}, {{q60.substr(0, 48), ""}, {"    " + q60.substr(48), ""}}},
+        // A name and its figure: the figure in its own column, the heading's
+        // title over it; a long name wraps before the widest figure, here the
+        // heading's title.
+        {{"    Universidad\tNota de corte", "Universidad de Granada\t7.9",
+          "Universidad Politécnica de Madrid y sus escuelas\t10.5"},
+         {{"    Universidad", "Nota de corte"},
+          {"Universidad de Granada", "7.9"},
+          {"Universidad Politécnica de Madrid", ""},
+          {"    y sus escuelas", "10.5"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lineas[0]);
+        TablaInforme& t = Informe(1);
+        t[0] = "Informe";
+        for (std::size_t i = 0; i < c.lineas.size(); ++i) t[i + 1] = c.lineas[i];
+        const int n = static_cast<int>(c.lineas.size());
+        Documento d = MaquetarUnaColumna(t, n, false, 10, kA4, Cuarenta);
+        EXPECT_EQ(FilasDe(d, 248, 2175), c.filas);
+    }
+}
+
+TEST_F(Informes, TresColumnasCuentanLasFilasDeLasLineasPartidas) {
+    TablaInforme& t = Llenar(75);
+    t[1] = "linea 1 " + std::string(40, 'a') + " fin";  // 24 characters fit a column
+    Negritas().Anadir(1);
+    Documento d = MaquetarTresColumnas(t, 75, false, kA4, Cuarenta);
+    // Line 1 takes four rows, 78 in all: 26 to a column, so line 24 opens the second.
+    auto p1 = Cuerpo(d, 1);
+    EXPECT_EQ(p1[24]->y, p1[1]->y);
+    EXPECT_GT(p1[24]->x, p1[1]->x);
+    EXPECT_EQ(p1[23]->x, p1[1]->x);
+    EXPECT_EQ(p1[1]->texto, "linea 1");
+    std::vector<const Trazo*> siguen;
+    for (const Trazo* x : d.TextosDePagina(1))
+        if (x->texto.rfind("    a", 0) == 0 || x->texto == "    fin") siguen.push_back(x);
+    ASSERT_EQ(siguen.size(), 3u);  // 20 + 20 a's, then "fin"
+    for (const Trazo* x : siguen) {
+        EXPECT_TRUE(x->negrita);
+        EXPECT_EQ(x->x, p1[1]->x);
+    }
+}
+
+TEST(LineasDeInforme, PartidasEntrePalabrasSinPasarDelAncho) {
+    struct Caso {
+        std::string texto;
+        std::size_t ancho;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"Grado en Química", 65, {"Grado en Química"}},
+        {"Doble grado en Derecho y Administración de Empresas", 30,
+         {"Doble grado en Derecho y", "    Administración de", "    Empresas"}},
+        {"  - Ciencias Jurídicas   ", 16, {"  - Ciencias", "      Jurídicas"}},
+        {"http://www.universidad-ejemplo.es", 20, {"http://www.universid", "    ad-ejemplo.es"}},
+        {"ééééé", 5, {"éé", "    é", "    é", "    é"}},  // never half a character
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(LineasDeInforme(c.texto, c.ancho), c.lineas) << c.texto;
+        for (const auto& l : LineasDeInforme(c.texto, c.ancho)) EXPECT_LE(l.size(), std::max<std::size_t>(c.ancho, 6));
+    }
 }
 
 TEST(Gradiente, DeBlancoAGranate) {

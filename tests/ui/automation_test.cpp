@@ -21,7 +21,12 @@ public:
         Listramas.onClick = [this] { PanelSelTit.Caption = Listramas.Items[static_cast<std::size_t>(Listramas.ItemIndex)]; };
         PanelSelTit.SetBounds(220, 10, 170, 30);
         mapa.SetBounds(10, 150, 100, 100);
-        mapa.onMouseMove = [this](ui::Shift, int x, int y) { PanelMapa.Caption = std::to_string(x) + "," + std::to_string(y); };
+        mapa.onMouseMove = [this](ui::Shift, int x, int y) {
+            bajoRaton = std::to_string(x) + "," + std::to_string(y);
+            PanelMapa.Caption = bajoRaton;
+        };
+        // As a map does: the click picks what the last pointer move found.
+        mapa.onClick = [this] { Labelgrados.Caption = "clic " + bajoRaton; };
         PanelMapa.SetBounds(120, 150, 100, 20);
         TimerEstrellas.onTimer = [this] { ++ticks; PanelMapa.Caption = "tick " + std::to_string(ticks); };
         BotSalir.onClick = [this] {
@@ -39,6 +44,7 @@ public:
     ui::Button& BotSalir = add<ui::Button>("BotSalir");
     ui::Timer& TimerEstrellas = add<ui::Timer>("TimerEstrellas", 200, true);
     int ticks = 0;
+    std::string bajoRaton;
 };
 
 struct Auto : ::testing::Test {
@@ -56,6 +62,10 @@ expect TForm1.PanelSelTit.caption = "Salud"
 expect TForm1.Listramas.itemindex = 2
 hover TForm1.mapa 30 40
 expect TForm1.PanelMapa.caption = "30,40"
+click TForm1.mapa 70 20
+expect TForm1.Labelgrados.caption = "clic 70,20"
+click TForm1.mapa
+expect TForm1.Labelgrados.caption = "clic 50,50"
 wait 450
 expect TForm1.PanelMapa.caption = "tick 2"
 choose TForm1.ComboAgru 1

@@ -2,8 +2,12 @@
 // form defined here, native widgets present, timers on the main loop.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ui/automation.h"
 #include "ui/gtk/gtk_backend.h"
@@ -151,6 +155,88 @@ TEST(GtkBackend, ModalFormRunsItsOwnLoopUntilAButtonAnswers) {
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(d.Visible);
     reloj.Stop();
+}
+
+// The shown top-level window whose title is `title`.
+GtkWindow* Shown(const std::string& title) {
+    GtkWindow* found = nullptr;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* l = all; l; l = l->next) {
+        GtkWindow* w = GTK_WINDOW(l->data);
+        const char* t = gtk_window_get_title(w);
+        if (t && title == t && gtk_widget_get_mapped(GTK_WIDGET(w))) found = w;
+    }
+    g_list_free(all);
+    return found;
+}
+
+void Collect(GtkWidget* w, std::vector<std::string>& buttons, std::vector<std::string>& icons) {
+    if (GTK_IS_BUTTON(w)) {
+        if (const char* l = gtk_button_get_label(GTK_BUTTON(w))) buttons.push_back(l);
+    } else if (GTK_IS_IMAGE(w) && gtk_image_get_storage_type(GTK_IMAGE(w)) == GTK_IMAGE_ICON_NAME) {
+        const gchar* name = nullptr;
+        gtk_image_get_icon_name(GTK_IMAGE(w), &name, nullptr);
+        if (name) icons.push_back(name);
+    }
+    if (GTK_IS_CONTAINER(w)) {
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
+        for (GList* k = kids; k; k = k->next) Collect(GTK_WIDGET(k->data), buttons, icons);
+        g_list_free(kids);
+    }
+}
+
+TEST(GtkBackend, QuestionShowsItsIconAndTheProgramsWordsForYesAndNo) {
+    setenv("LANGUAGE", "en", 1);  // a desktop in another language changes nothing
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    struct Caso {
+        std::string si, no;
+        bool responde;
+        int esperado;
+    } casos[] = {{"Sí", "No", true, ui::mr::Yes}, {"Bai", "Ez", false, ui::mr::No}, {"Si", "Non", true, ui::mr::Yes}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.si);
+        app->YesCaption = c.si;
+        app->NoCaption = c.no;
+        std::vector<std::string> buttons, icons;
+        bool seen = false;
+        // Looks at the box from inside its own loop, then answers it.
+        const long long t = app->backend().StartTimer(20, [&] {
+            GtkWindow* w = Shown("Tasmira");
+            if (!w || seen) return;
+            seen = true;
+            Collect(GTK_WIDGET(w), buttons, icons);
+            gtk_dialog_response(GTK_DIALOG(w), c.responde ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+        });
+        const int r = app->MessageBox("¿Seguro que quieres salir?", "", ui::MsgKind::YesNoQuestion);
+        app->backend().StopTimer(t);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(r, c.esperado);
+        EXPECT_EQ(buttons, (std::vector<std::string>{c.si, c.no}));
+        EXPECT_EQ(icons, std::vector<std::string>{"dialog-question"});
+    }
+}
+
+TEST(GtkBackend, CentredFormOpensInTheMiddleOfTheDesktopAtItsOwnSize) {
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    GdkRectangle wa;
+    gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default())
+                                 ? gdk_display_get_primary_monitor(gdk_display_get_default())
+                                 : gdk_display_get_monitor(gdk_display_get_default(), 0),
+                             &wa);
+    ui::Form& f = app->CreateForm<ui::Form>("Centrada");
+    f.Caption = "Centrada";
+    f.SetClientSize(400, 300);
+    f.Show();
+    GtkWindow* w = nullptr;
+    while (!(w = Shown("Centrada"))) gtk_main_iteration();
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(w)), &x, &y);
+    // With a window manager the frame shares the margins; without one this is exact.
+    EXPECT_NEAR(x, wa.x + (wa.width - 400) / 2, 2);
+    EXPECT_NEAR(y, wa.y + (wa.height - 300) / 2, 24);
+    f.Hide();
 }
 
 }  // namespace

@@ -8,11 +8,37 @@
 namespace ui::gtkpeers {
 
 int GtkBackend::MessageBox(const std::string& text, const std::string& caption, MsgKind k) {
-    const GtkMessageType type = k == MsgKind::YesNoQuestion ? GTK_MESSAGE_QUESTION : k == MsgKind::Warning ? GTK_MESSAGE_WARNING
-                              : k == MsgKind::Error ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO;
-    GtkWidget* d = gtk_message_dialog_new(ActiveWindow(), GTK_DIALOG_MODAL, type,
-                                          k == MsgKind::YesNoQuestion ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
+    // Our own buttons and icon: stock buttons would follow the desktop's locale,
+    // and message dialogs no longer show their icon.
+    const char* icon = k == MsgKind::YesNoQuestion ? "dialog-question" : k == MsgKind::Warning ? "dialog-warning"
+                     : k == MsgKind::Error ? "dialog-error" : "dialog-information";
+    GtkWidget* d = gtk_dialog_new();
+    gtk_window_set_transient_for(GTK_WINDOW(d), ActiveWindow());
+    gtk_window_set_modal(GTK_WINDOW(d), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(d), FALSE);
     gtk_window_set_title(GTK_WINDOW(d), caption.empty() ? "Tasmira" : caption.c_str());
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 16);
+    gtk_container_set_border_width(GTK_CONTAINER(row), 12);
+    gtk_box_pack_start(GTK_BOX(row), gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG), FALSE, FALSE, 0);
+    GtkWidget* label = gtk_label_new(text.c_str());
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(label), 50);
+    gtk_box_pack_start(GTK_BOX(row), label, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(d))), row, TRUE, TRUE, 0);
+    if (k == MsgKind::YesNoQuestion) {
+        gtk_dialog_add_button(GTK_DIALOG(d), app_->YesCaption.c_str(), GTK_RESPONSE_YES);
+        gtk_dialog_add_button(GTK_DIALOG(d), app_->NoCaption.c_str(), GTK_RESPONSE_NO);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_YES);
+    } else {
+        gtk_dialog_add_button(GTK_DIALOG(d), "OK", GTK_RESPONSE_OK);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    }
+    gtk_widget_show_all(row);
+    GtkRequisition size;
+    gtk_widget_get_preferred_size(d, nullptr, &size);
+    const GdkRectangle g = Workarea();
+    const Point at = CentredWindowOrigin(Rect::Bounds(g.x, g.y, g.width, g.height), size.width, size.height);
+    gtk_window_move(GTK_WINDOW(d), at.x, at.y);
     const int r = gtk_dialog_run(GTK_DIALOG(d));
     gtk_widget_destroy(d);
     if (k == MsgKind::YesNoQuestion) return r == GTK_RESPONSE_YES ? mr::Yes : mr::No;

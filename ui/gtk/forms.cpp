@@ -60,18 +60,49 @@ void GtkBackend::Build(Form& f, FormPeer& fp) {
         gtk_window_set_transient_for(GTK_WINDOW(win), over);
     fp.root = MakeContainer(f, f);
     if (f.Scrollable) {
+        // The whole client area in a scrolled view that starts at its top-left corner.
         GtkWidget* sw = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(sw), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(sw), FALSE);  // bars always seen
         gtk_container_add(GTK_CONTAINER(sw), fp.root->w);
         gtk_container_add(GTK_CONTAINER(win), sw);
-        const GdkRectangle wa = Workarea();
-        gtk_window_set_default_size(GTK_WINDOW(win), std::min(f.Width, wa.width), std::min(f.Height, wa.height - 40));
+        // The view, the viewport it puts around the client area, and the client area.
+        for (GtkWidget* w = fp.root->w; w && w != win; w = gtk_widget_get_parent(w)) gtk_widget_show(w);
     } else {
         gtk_container_add(GTK_CONTAINER(win), fp.root->w);
     }
-    if (f.CenterOnScreen) gtk_window_set_position(GTK_WINDOW(win), GTK_WIN_POS_CENTER);
-    else gtk_window_move(GTK_WINDOW(win), f.ScreenLeft, f.ScreenTop);
+    PlaceWindow(f, fp, {});
+    // Once a window manager has framed it, the frame is counted in as well.
+    g_signal_connect(win, "map-event", G_CALLBACK(OnMapped), &f);
     g_signal_connect(win, "delete-event", G_CALLBACK(OnDelete), &f);
     g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), &f);
+}
+
+// Sized and placed by the rules of placement.h before the window is shown, so
+// that it appears in its place at once, with or without a window manager.
+void GtkBackend::PlaceWindow(Form& f, FormPeer& fp, Frame frame) {
+    const GdkRectangle g = Workarea();
+    const Rect wa = Rect::Bounds(g.x, g.y, g.width, g.height);
+    const Point size = WindowClientSize(wa, f.Width, f.Height, f.Scrollable, frame);
+    if (f.Scrollable) gtk_window_resize(GTK_WINDOW(fp.win), size.x, size.y);
+    const Point at = f.CenterOnScreen ? CentredWindowOrigin(wa, size.x, size.y, frame) : Point{f.ScreenLeft, f.ScreenTop};
+    gtk_window_move(GTK_WINDOW(fp.win), at.x, at.y);
+}
+
+void GtkBackend::Framed(Form& f) {
+    auto it = forms_.find(&f);
+    if (it == forms_.end() || it->second.framed || !it->second.win) return;
+    FormPeer& fp = it->second;
+    fp.framed = true;
+    GdkWindow* gw = gtk_widget_get_window(fp.win);
+    if (!gw) return;
+    GdkRectangle outer;
+    gdk_window_get_frame_extents(gw, &outer);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gw, &x, &y);
+    const Frame frame{x - outer.x, y - outer.y, outer.x + outer.width - x - gdk_window_get_width(gw),
+                      outer.y + outer.height - y - gdk_window_get_height(gw)};
+    if (frame.left > 0 || frame.top > 0 || frame.right > 0 || frame.bottom > 0) PlaceWindow(f, fp, frame);
 }
 
 void GtkBackend::ShowForm(Form& f) {

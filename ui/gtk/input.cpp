@@ -143,6 +143,12 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
     return TRUE;  // the form hides itself (or not) through Close
 }
 
+gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* f = static_cast<Form*>(data);
+    static_cast<GtkBackend&>(f->app.backend()).Framed(*f);
+    return FALSE;
+}
+
 gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data) {
     auto* f = static_cast<Form*>(data);
     const int k = KeyOf(e->keyval);

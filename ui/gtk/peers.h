@@ -14,6 +14,7 @@
 
 #include "../application.h"
 #include "../backend.h"
+#include "../placement.h"
 
 namespace ui::gtkpeers {
 
@@ -51,6 +52,7 @@ struct FormPeer {
     std::string title;
     std::vector<std::function<void()>> firstFrame;
     bool drawn = false;
+    bool framed = false;  // placed again with the window manager's frame counted
 };
 
 class GtkBackend : public Backend {
@@ -114,6 +116,7 @@ public:
         if (app_) app_->Sync();
     }
     void FirstFrameDone(Form& f);
+    void Framed(Form& f);
     GtkWindow* ActiveWindow() const {
         Form* a = app_ ? app_->ActiveForm() : nullptr;
         if (!a) return nullptr;
@@ -134,6 +137,7 @@ private:
         return r;
     }
     void Build(Form& f, FormPeer& fp);
+    void PlaceWindow(Form& f, FormPeer& fp, Frame frame);
     ContainerPeer* MakeContainer(Container& c, Form& f);
     void BuildChildren(ContainerPeer& cp, Form& f);
     Peer* MakeNative(Control& c, ContainerPeer& parent);
@@ -169,5 +173,6 @@ gboolean OnScroll(GtkWidget*, GdkEventScroll* e, gpointer data);
 gboolean OnTooltip(GtkWidget*, gint x, gint y, gboolean, GtkTooltip* tip, gpointer data);
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data);
 gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data);
+gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data);
 
 }  // namespace ui::gtkpeers
