@@ -36,6 +36,7 @@ inline std::string NombreAlumno;         // heads questionnaire reports, at most
 inline Color ColorFondo, ColorPanel, ColorTexto, ColorResalte, ColorGranate, ColorSombra,
     ColorAzul, ColorVerde, ColorCrema, ColorRojo;
 
+inline constexpr const char* kCurso = "2013/14";  // the school year of the whole catalogue
 constexpr int kAltoPantallaPequena = 700;  // below this, screens get scroll bars
 
 // Language code -> folder; an out-of-range code gives the program directory.

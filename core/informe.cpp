@@ -71,7 +71,7 @@ void Cabecera(Documento& d, const Geometria& g, const std::string& titulo, doubl
     const int dx = g.X(0.05);
     d.trazos.push_back(UnTexto(pagina, r - dx, g.Y(kArriba + 0.1), std::string(globales::Texto(175)), "Arial",
                              10, true, Alineacion::Derecha));
-    d.trazos.push_back(UnTexto(pagina, r - dx, g.Y(kArriba + 0.4), "2013/14", "Arial", 10, true,
+    d.trazos.push_back(UnTexto(pagina, r - dx, g.Y(kArriba + 0.4), kCurso, "Arial", 10, true,
                              Alineacion::Derecha));
     d.trazos.push_back(UnTexto(pagina, (l + r) / 2, g.Y(kArriba + 0.1), NombreCentro, "Arial", 12,
                              true, Alineacion::Centro));

@@ -1,5 +1,7 @@
 #include "comun.h"
 
+#include <algorithm>
+
 #include "catalogo.h"
 #include "hub/aviso.h"
 #include "hub/principal.h"
@@ -21,6 +23,10 @@ void ReglaGeometria(ui::Form& f) {
 
 void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
     img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
+}
+
+std::string PieDePantalla() {
+    return g::NombreCentro.empty() ? std::string(g::kCurso) : g::NombreCentro + " - " + g::kCurso;
 }
 
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
@@ -81,20 +87,29 @@ void DibujarFila(ui::Canvas& c, ui::Rect r, const FilaMarcada& fila, ui::DrawSta
     c.brush.style = ui::BrushStyle::Clear;
     if (fila.tipo == TipoFila::Vineta) {
         vinetas.Draw(c, r.left + 2, r.top + 1, 3);
+        c.ShrinkToFit(fila.texto, r.right - r.left - 22);
         c.TextOut(r.left + 20, r.top + 1, fila.texto);
         return;
     }
     if (fila.tipo == TipoFila::Cabecera && !banda) c.font.color = ui::colores::Maroon;
+    c.ShrinkToFit(fila.texto, r.right - r.left - 4);
     c.TextOut(r.left + 2, r.top + 1, fila.texto);
 }
 
 int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y) {
     if (x < 1 || x > kAnchoMapaRegiones || y < 1 || y > kAltoMapaRegiones) return -1;
-    etiqueta.SetBounds(origen.x + x, origen.y + y, 115, 17);
-    etiqueta.Show();
-    etiqueta.BringToFront();
+    // Beside the pointer, below and to the right, turned back inside the map
+    // near its right and bottom edges.
+    constexpr int kAncho = 115, kAlto = 17, kSeparacion = 12;
+    int l = x + kSeparacion, t = y + kSeparacion;
+    if (l + kAncho > kAnchoMapaRegiones) l = std::max(0, x - kSeparacion - kAncho);
+    if (t + kAlto > kAltoMapaRegiones) t = std::max(0, y - kSeparacion - kAlto);
+    etiqueta.SetBounds(origen.x + l, origen.y + t, kAncho, kAlto);
     const int region = g::LugarEn(g::Rejilla::Regiones, x, y);
     const bool sobreRegion = region >= 1 && region <= kRegiones;
+    // Over the sea the label has nothing to say.
+    etiqueta.Visible = sobreRegion;
+    if (sobreRegion) etiqueta.BringToFront();
     etiqueta.Caption = sobreRegion ? g::NombreRegion(region) : std::string();
     mapa.cursor = sobreRegion ? ui::Cursor::HandPoint : ui::Cursor::Default;
     return sobreRegion ? region : 0;

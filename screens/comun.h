@@ -27,6 +27,10 @@ void ReglaGeometria(ui::Form& f);
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 
+// The footer of a full-size screen: the school's name and the school year,
+// or the year alone when no school name is set.
+std::string PieDePantalla();
+
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 

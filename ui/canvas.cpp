@@ -240,6 +240,16 @@ int Canvas::TextWidth(const std::string& t) {
     return w;
 }
 
+void Canvas::ShrinkToFit(const std::string& t, int width) {
+    if (width <= 0) return;
+    if (font.height > 0) {  // a size in pixels: shrink in pixels, as far as the same floor
+        const int suelo = kLetraMinima * 96 / 72;
+        while (font.height > suelo && TextWidth(t) > width) --font.height;
+        return;
+    }
+    while (font.size > kLetraMinima && TextWidth(t) > width) --font.size;
+}
+
 int Canvas::TextHeight(const std::string& t) {
     PangoLayout* l = MakeLayout(cr_, font, ppi_, t.empty() ? std::string("Ag") : t);
     int w = 0, h = 0;

@@ -50,6 +50,11 @@ public:
                   Layout l = Layout::Top, bool wordWrap = false);
     int TextWidth(const std::string& utf8);
     int TextHeight(const std::string& utf8);
+    // Makes the font smaller, a point at a time down to kLetraMinima points,
+    // until the text fits in width: a long name in a list row reads whole
+    // instead of being cut at the row's edge.
+    static constexpr int kLetraMinima = 7;
+    void ShrinkToFit(const std::string& utf8, int width);
     // Height of the text word-wrapped to width.
     int WrappedHeight(const std::string& utf8, int width);
     void Draw(int x, int y, const Bitmap& b);        // keeps transparency

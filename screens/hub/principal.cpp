@@ -23,19 +23,24 @@ void Tform0::FormShow() {
 }
 
 void Tform0::FormCloseQuery(bool& puede) {
-    piloto.Stop();
-    TimerPuerta.Stop();
-    TimerZoom.Stop();
-    TimerTexto.Stop();
+    // Everything waits for the answer; on "no" it goes on where it was, so the
+    // guide never stays frozen half way into the room.
+    ui::Timer* timers[] = {&piloto, &TimerPuerta, &TimerZoom, &TimerTexto};
+    bool enMarcha[4];
+    for (int i = 0; i < 4; ++i) enMarcha[i] = timers[i]->Enabled(), timers[i]->Stop();
+    const bool andaba = guiaAnda_;
     guiaAnda_ = false;
     if (app.MessageBox(T(49), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
         g::FalloArranque = true;
         g::LiberarGlobales();
         puede = true;
         app.Terminate();
-    } else {
-        puede = false;
+        return;
     }
+    puede = false;
+    guiaAnda_ = andaba;
+    for (int i = 0; i < 4; ++i)
+        if (enMarcha[i]) timers[i]->Start();
 }
 
 void Tform0::FormKeyDown(int& tecla, ui::Shift) {
@@ -71,7 +76,7 @@ void Tform0::ButtonGrabarClick() {
     if (eus.Checked()) nuevo = 3;
     const std::string aviso = g::MensajeDeGrabar(g::GrabarIdioma(nuevo));
     if (!aviso.empty()) app.ShowMessage(aviso);
-    PanelConfig.Hide();
+    ButtonRetroConfClick();
 }
 
 void Tform0::PuertaClick(int puerta) {
@@ -114,24 +119,40 @@ void Tform0::pilotoTimer() {
         SpriteVisible = false;
         LabelCarreras.ShowHint = true;
         LabelCat.ShowHint = true;
-        Bocadillo1.Show();
-        LabelBocadillo1.Show();
-        labelBocadillo2.Hide();
+        MostrarBocadillo(1);
     }
 }
 
 void Tform0::TimerTextoTimer() {
-    labelBocadillo2.Show();
-    LabelBocadillo1.Hide();
+    MostrarBocadillo(2);
     TimerTexto.Stop();
+}
+
+// The guide's bubble: none (0), the first speech or the second. It waits
+// while the language panel is open, which it would cover.
+void Tform0::MostrarBocadillo(int cual) {
+    bocadillo_ = cual;
+    const bool libre = !PanelConfig.Visible;
+    Bocadillo1.Visible = libre && cual > 0;
+    LabelBocadillo1.Visible = libre && cual == 1;
+    labelBocadillo2.Visible = libre && cual == 2;
+}
+
+void Tform0::LabelConfigClick() {
+    PanelConfig.Show();
+    PanelConfig.BringToFront();  // over the exit button
+    MostrarBocadillo(bocadillo_);
+}
+
+void Tform0::ButtonRetroConfClick() {
+    PanelConfig.Hide();
+    MostrarBocadillo(bocadillo_);
 }
 
 void Tform0::AbrirPuertaCon(ui::Label& l, int puerta) {
     piloto.Stop();
     TimerTexto.Stop();
-    Bocadillo1.Hide();
-    LabelBocadillo1.Hide();
-    labelBocadillo2.Hide();
+    MostrarBocadillo(0);
     l.color = C(g::ColorPanel);
     l.ShowHint = false;
     PuertaX = l.Left + 10;
@@ -147,8 +168,7 @@ void Tform0::TimerPuertaTimer() {
     if (Paso == 0) {
         // The guide leaves the room for good.
         if (RectGuia.width() > 0) Restaurar(bajoGuia_, RectGuia.left, RectGuia.top);
-        LabelBocadillo1.Hide();
-        labelBocadillo2.Hide();
+        MostrarBocadillo(0);
         piloto.Stop();
         guiaAnda_ = false;
     } else {

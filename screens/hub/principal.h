@@ -72,11 +72,8 @@ public:
     void PuertaClick(int puerta);
     void LabelDejarClick();
     void lomceClick();
-    void LabelConfigClick() {
-        PanelConfig.Show();
-        PanelConfig.BringToFront();  // over the exit button
-    }
-    void ButtonRetroConfClick() { PanelConfig.Hide(); }
+    void LabelConfigClick();
+    void ButtonRetroConfClick();
     void ButtonGrabarClick();
     void BotRetroceClick() { Close(); }
     void mosaicoMouseMove();
@@ -109,9 +106,11 @@ private:
     void Restaurar(const ui::Bitmap& guardado, int x, int y);
     void Guardar(ui::Bitmap& destino, int x, int y);
     void Navegar();
+    void MostrarBocadillo(int cual);
 
     ui::Bitmap fondo_;                 // the background tile
     ui::Bitmap bajoGuia_, bajoPuerta_; // save-under bitmaps
     int anchoTesela_ = 0, altoTesela_ = 0;
     bool guiaAnda_ = false;           // the guide's walk is over once a door is used
+    int bocadillo_ = 0;               // which speech the bubble shows (0 none)
 };

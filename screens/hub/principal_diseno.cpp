@@ -246,11 +246,12 @@ void Tform0::FormCreate() {
     LabelCentro.AdjustSize();
     LabelCentro.Left = 512 - LabelCentro.Width / 2;
     LabelCentro.Visible = !g::NombreCentro.empty();
-    LabelAno.Caption = "2013/14";
+    LabelAno.Caption = g::kCurso;
     LabelAno.AdjustSize();
+    LabelAno.Left = 512 - LabelAno.Width / 2;  // under the school's name
 
     // 5. The guide's two speeches.
-    LabelBocadillo1.Caption = Lineas({T(264), "Tasmira.", T(175) + " 2013/14."});
+    LabelBocadillo1.Caption = Lineas({T(264), "Tasmira.", T(175) + " " + g::kCurso + "."});
     labelBocadillo2.Caption = Lineas({T(16), T(265), T(266), T(267)});
 
     // 7. Hints for the whole application, and the font adjustment.

@@ -2,6 +2,7 @@
 
 #include "catalogo.h"
 #include "comun.h"
+#include "ui/placement.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -25,10 +26,20 @@ void TForm7::FormCreate() {
     RecargarMapa();
     const int w = MapaEstrellas.Picture.Empty() ? kAnchoMapaRegiones : MapaEstrellas.Picture.Width();
     const int h = MapaEstrellas.Picture.Empty() ? kAltoMapaRegiones : MapaEstrellas.Picture.Height();
+    SetClientSize(w - 10, h - 20);
     ScreenTop = 0;
     ScreenLeft = 1004 - w;
-    SetClientSize(w - 10, h - 20);
     Caption = "";
+}
+
+void TForm7::ColocarSobre(const ui::Form& pantalla) {
+    const ui::Rect escritorio = ui::Rect::Bounds(0, 0, app.ScreenWidth(), app.ScreenHeight());
+    const ui::Point talla = ui::WindowClientSize(escritorio, pantalla.Width, pantalla.Height, pantalla.Scrollable);
+    const ui::Point origen = pantalla.CenterOnScreen ? ui::CentredWindowOrigin(escritorio, talla.x, talla.y)
+                                                     : ui::Point{pantalla.ScreenLeft, pantalla.ScreenTop};
+    constexpr int kBanda = 20;  // the screen's right frame band, kept clear
+    ScreenLeft = origen.x + talla.x - kBanda - 10 - Width;
+    ScreenTop = origen.y;
 }
 
 void TForm7::RecargarMapa() {
@@ -38,7 +49,8 @@ void TForm7::RecargarMapa() {
 }
 
 void TForm7::TimerEstrellasTimer() {
-    const int s = TamanoEstrella;
+    // A star of 8 to 12 pixels across, pulsing.
+    const int s = TamanoEstrella + 3;
     if (Regiones) {
         ui::Canvas c = MapaEstrellas.Picture.GetCanvas();
         c.pen = {ui::colores::White, 1};
@@ -49,8 +61,8 @@ void TForm7::TimerEstrellasTimer() {
             c.Ellipse({p.x - s, p.y - s, p.x + s, p.y + s});
         }
     }
-    Relleno = s == 1 ? ui::colores::Yellow : s == 2 ? ui::colores::Navy : ui::colores::Maroon;
-    TamanoEstrella = s % 3 + 1;
+    Relleno = TamanoEstrella == 1 ? ui::colores::Yellow : TamanoEstrella == 2 ? ui::colores::Navy : ui::colores::Maroon;
+    TamanoEstrella = TamanoEstrella % 3 + 1;
 }
 
 void TForm7::MapaEstrellasMouseMove(int x, int y) {

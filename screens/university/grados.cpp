@@ -55,9 +55,8 @@ void TForm1::menunuevo1Click() {
 }
 
 void TForm1::ListramasDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
-    static constexpr int kDibujo[] = {0, 5, 1, 4, 2, 3};
     c.FillRect(r);
-    if (i >= 0 && i < 6) ImageListRamas.Draw(c, r.left + 10, r.top, kDibujo[i]);
+    if (const int dibujo = grados::DibujoDeRama(i); dibujo >= 0) ImageListRamas.Draw(c, r.left + 10, r.top, dibujo);
     c.brush.style = ui::BrushStyle::Clear;
     c.TextOut(r.left + 65, r.top + 10, Listramas.Items[static_cast<std::size_t>(i)]);
 }
@@ -177,6 +176,7 @@ void TForm1::BotUniClick() {
     GridNotas.TopRow = 0;
     GridNotas.Row = 0;
     if (Estrellas) {
+        Estrellas->ColocarSobre(*this);
         Estrellas->RecargarMapa();
         Estrellas->Show();
         Estrellas->BringToFront();
@@ -188,6 +188,7 @@ void TForm1::MenuCarUni3Click() {
     EntregaPendiente = false;
     MostrarPagina(Pagina::Ninguna);
     MostrarVista(Vista::Mapa);
+    PanelSelTit.Caption = T(295);  // what to do, until a region is chosen
 }
 
 void TForm1::mapaMouseMove(int x, int y) {
@@ -201,6 +202,7 @@ void TForm1::mapaClick() {
     // Ceuta and Melilla cannot be chosen: they list Andalucía.
     if (RegionActual == 18 || RegionActual == 19) RegionActual = 1;
     MostrarVista(Vista::Region);
+    PanelSelTit.Caption = g::NombreRegion(RegionActual);
     ListComunidad.Clear();
     ListComunidad.ItemIndex = -1;
     FilaUniversidad.assign(1, 0);

@@ -32,11 +32,15 @@ void TForm1::Disenar() {
     for (int i = 0; i < 4; ++i) m4[i]->SetBounds(8, 8 + 44 * i, 244, 38);
 
     PanelTree.SetBounds(30, 60, 330, 640);
+    // The grouping combo gets the panel's whole width, so that its captions
+    // read whole; the list's title sits beside the back button.
     ButtonRetroN.SetBounds(8, 8, 100, 30);
-    ComboAgru.SetBounds(116, 8, 206, 30);
-    Labelgrados.SetBounds(8, 44, 314, 20);
+    Labelgrados.SetBounds(116, 8, 206, 30);
+    Labelgrados.layout = ui::Layout::Center;
+    Labelgrados.WordWrap = true;
+    ComboAgru.SetBounds(8, 44, 314, 30);
     for (ui::Control* l : std::initializer_list<ui::Control*>{&Listramas, &listgrados, &tree})
-        l->SetBounds(8, 68, 314, 564);
+        l->SetBounds(8, 80, 314, 552);
     Listramas.style = ui::ListStyle::OwnerDrawFixed;
     Listramas.ItemHeight = 40;
     listgrados.style = ui::ListStyle::OwnerDrawFixed;
@@ -179,7 +183,7 @@ void TForm1::FormCreate() {
     g::CargarCatalogoFijo();
     // 8. The menu state.
     labelCentro.font.size = 15;
-    labelCentro.Caption = g::NombreCentro + " - " + "2013/14";
+    labelCentro.Caption = PieDePantalla();
     PanelSelTit.Caption.clear();
     MostrarVista(Vista::Menu);
 }

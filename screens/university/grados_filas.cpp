@@ -42,12 +42,25 @@ std::string Cortar(const std::string& s) { return std::string(g::CortarUtf8(s, k
 
 }  // namespace
 
+std::string MediaDeNotas(int suma, int cuantas) {
+    if (cuantas <= 0) return {};
+    // In whole numbers, so that a half rounds up as it reads (6.15 -> 6.2),
+    // which binary floating point would not always do.
+    const int decimas = (2 * suma + cuantas) / (2 * cuantas);
+    return std::to_string(decimas / 10) + "." + std::to_string(decimas % 10);
+}
+
 std::string TextoNota(int v) {
     if (v == registros::DatCarn::sinNota) return "  - ";
     char b[8];
     std::snprintf(b, sizeof b, "%3d", v % 1000);
     std::string s(b);
     return s.substr(0, 2) + "," + s.substr(2);
+}
+
+int DibujoDeRama(int fila) {
+    static constexpr int kDibujo[] = {0, 5, 1, 4, 2, 3};
+    return fila >= 0 && fila < 6 ? kDibujo[fila] : -1;
 }
 
 std::vector<FilaLista> GradosDeRama(int rama, bool& lleno) {
@@ -258,11 +271,8 @@ std::vector<std::string> RequisitosDelGrado(int grado) {
         if (v > 50) ++sobre5;
     }
     if (cuantas > 0) {
-        const double media = suma / 10.0 / cuantas;
-        if (media >= 6.0) {
-            char b[16];
-            std::snprintf(b, sizeof b, "%3.1f", media);
-            l.push_back(T(721) + " " + b);
+        if (suma >= 60 * cuantas) {  // an average of 6 or more
+            l.push_back(T(721) + " " + MediaDeNotas(suma, cuantas));
         } else {
             l.push_back(T(720));
             if (sobre6 > 0 && sobre5 * 5 > cuantas) l.push_back(T(722));
@@ -323,37 +333,59 @@ std::vector<std::string> SalidasDelGrado(int grado) {
     return g::PaginaDeTexto("grados.txt", clave);
 }
 
+namespace {
+// A report's lines as the layout reads them: a long text goes on over the
+// next lines, a name and its figure are "name<TAB>figure" so that the
+// figures stand in their own column.
+struct Lineas {
+    Informe& inf;
+    void anadir(const std::string& s) {
+        for (const auto& trozo : g::LineasDeInforme(s, kAnchoInforme))
+            if (inf.lineas.size() < static_cast<std::size_t>(g::kLineasInforme)) inf.lineas.push_back(trozo);
+    }
+    void conCifra(const std::string& nombre, const std::string& cifra) {
+        const std::string f = Desmarcar(nombre);
+        anadir(cifra.empty() ? f : f + "\t" + g::Recortar(cifra));
+    }
+    void negrita() { inf.negritas.push_back(static_cast<int>(inf.lineas.size()) + 1); }
+    // A bullet row prints without its mark.
+    static std::string Desmarcar(const std::string& s) {
+        if (s.rfind(" < ", 0) == 0) return "   " + s.substr(3);
+        if (s.rfind("<", 0) == 0) return " " + s.substr(1);
+        return g::QuitarBlancosFinales(s);
+    }
+};
+}  // namespace
+
 Informe InformeDelGrado(int grado) {
     Informe inf;
+    Lineas l{inf};
     const std::string nombre = g::NombreGrado(grado);
     inf.titulo = Cortar(g::ContarCaracteres(nombre) > 49 ? nombre : T(522) + ": " + nombre);
-    auto anadir = [&](const std::string& s) {
-        if (inf.lineas.size() < static_cast<std::size_t>(g::kLineasInforme)) inf.lineas.push_back(Cortar(s));
-    };
-    auto negrita = [&] { inf.negritas.push_back(static_cast<int>(inf.lineas.size()) + 1); };
-    anadir("");
-    negrita();
-    for (const auto& f : UniversidadesDelGrado(grado).filas) anadir(g::AjustarAncho(f.nombre, kAnchoNombre) + f.nota);
-    anadir("");
-    negrita();
-    for (const auto& s : RequisitosDelGrado(grado)) anadir(s);
-    anadir("             " + T(278));
-    for (const auto& s : SalidasDelGrado(grado)) anadir(s);
+    l.anadir("");
+    l.negrita();
+    for (const auto& f : UniversidadesDelGrado(grado).filas) l.conCifra(f.nombre, f.nota);
+    l.anadir("");
+    l.negrita();
+    for (const auto& s : RequisitosDelGrado(grado)) l.anadir(Lineas::Desmarcar(s));
+    l.anadir("");
+    l.negrita();  // the description is a section of its own
+    l.anadir("             " + T(278));
+    for (const auto& s : SalidasDelGrado(grado)) l.anadir(s);
     return inf;
 }
 
 Informe InformeDeUniversidad(int universidad, const std::string& nombre) {
     Informe inf;
+    Lineas l{inf};
     inf.titulo = Cortar(T(289) + ": " + g::Recortar(nombre));
-    auto anadir = [&](const std::string& s) {
-        if (inf.lineas.size() >= static_cast<std::size_t>(g::kLineasInforme)) return;
-        inf.lineas.push_back(Cortar(s));
-        if (inf.lineas.size() == 1 || s.rfind("-", 0) == 0 || s.rfind("   ", 0) == 0)
-            inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
-    };
-    anadir("    " + T(48) + Blancos(24) + T(296));
-    for (const auto& f : GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme)))
-        anadir(g::AjustarAncho(f.nombre, kAnchoNombre) + " " + f.nota);
+    l.negrita();
+    l.conCifra("    " + T(48), T(296));
+    for (const auto& f : GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme))) {
+        // Headings (branches, double degrees) in bold.
+        if (f.nombre.rfind("-", 0) == 0 || f.nombre.rfind("   ", 0) == 0) l.negrita();
+        l.conCifra(f.nombre, f.nota);
+    }
     return inf;
 }
 

@@ -12,8 +12,16 @@ namespace grados {
 inline constexpr int kFilasRamas = 400;  // rows of a branch's list
 inline constexpr int kRegiones = 19;
 
+// The average of `cuantas` marks adding up to `suma` tenths, to one decimal,
+// halves rounded up: 123 over 2 -> "6.2".
+std::string MediaDeNotas(int suma, int cuantas);
+
 // A mark in tenths as four characters: 65 -> " 6,5", 125 -> "12,5", 10 -> "  - ".
 std::string TextoNota(int decimas);
+
+// The picture of ImageListRamas that row `fila` (0..5) of the branch list
+// shows: arts, sciences, social, engineering, health, every degree.
+int DibujoDeRama(int fila);
 
 // A row of a list: a degree, or a heading (grado 0).
 struct FilaLista {

@@ -86,9 +86,7 @@ void TForm1::BotRetrocederClick() {
     case Vista::Ramas: menunuevo1Click(); return;
     case Vista::Mapa:
         // The university that was open belongs to the list just left.
-        PanelSelTit.Caption.clear();
-        MostrarPagina(Pagina::Ninguna);
-        MostrarVista(Vista::Mapa);
+        MenuCarUni3Click();
         return;
     default:
         ListSel.Clear();

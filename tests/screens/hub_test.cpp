@@ -82,7 +82,15 @@ TEST_F(Hub, ElGuiaEntraYSeParaEnCientoCincuenta) {
     EXPECT_TRUE(hub->LabelCarreras.ShowHint);
     EXPECT_TRUE(Pintado(160, 300));   // the guide stands there
     EXPECT_FALSE(Pintado(100, 300));  // and left nothing behind
+    // The language panel would stand under the bubble: the bubble waits,
+    // and the second speech comes while it waits.
+    hub->LabelConfigClick();
+    EXPECT_FALSE(hub->Bocadillo1.Visible);
+    EXPECT_FALSE(hub->LabelBocadillo1.Visible);
     Esperar(3000);
+    EXPECT_FALSE(hub->labelBocadillo2.Visible);
+    hub->ButtonRetroConfClick();
+    EXPECT_TRUE(hub->Bocadillo1.Visible);
     EXPECT_TRUE(hub->labelBocadillo2.Visible);
     EXPECT_FALSE(hub->LabelBocadillo1.Visible);
     EXPECT_FALSE(hub->TimerTexto.Enabled());
@@ -148,11 +156,13 @@ TEST_F(Hub, EscapeYNoDejaLaSalaQuieta) {
     EXPECT_EQ(app.Messages[0], "t49");
     EXPECT_TRUE(hub->Visible);
     EXPECT_FALSE(app.Terminated());
-    for (ui::Timer* t : {&hub->piloto, &hub->TimerPuerta, &hub->TimerZoom, &hub->TimerTexto})
-        EXPECT_FALSE(t->Enabled()) << t->Name;
+    // "No": the guide goes on with its walk and speaks, never frozen half way in.
+    EXPECT_TRUE(hub->piloto.Enabled());
     const int paso = hub->Paso;
-    Esperar(5000);
-    EXPECT_EQ(hub->Paso, paso);
+    Esperar(26 * 200);  // the whole walk
+    EXPECT_GT(hub->Paso, paso);
+    EXPECT_FALSE(hub->piloto.Enabled());
+    EXPECT_TRUE(hub->Bocadillo1.Visible);
 
     ASSERT_TRUE(Guion("answer yes\nclick Tform0.BotRetroce\n"));
     EXPECT_TRUE(app.Terminated());
@@ -247,6 +257,7 @@ TEST(HubArranque, TituloDeLaCajaEsElCentro) {
     auto& hub = app.CreateForm<Tform0>();
     EXPECT_EQ(hub.LabelCentro.Caption, "IES Ejemplo");
     EXPECT_EQ(hub.LabelCentro.Left + hub.LabelCentro.Width / 2, 512);
+    EXPECT_EQ(hub.LabelAno.Left + hub.LabelAno.Width / 2, 512);  // the year under the name
     g::LiberarGlobales();
 }
 

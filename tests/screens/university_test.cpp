@@ -1,6 +1,7 @@
 // The university screen on a small catalogue the test writes itself.
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "catalogo.h"
 #include "hub/aviso.h"
@@ -11,6 +12,7 @@
 #include "registros.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
+#include "ui/placement.h"
 
 namespace g = globales;
 
@@ -217,7 +219,7 @@ TEST_F(Universidad, CreacionCargaLasTablasYQuedaEnElMenu) {
     EXPECT_EQ(f1->menunuevo1.Caption, "t523");
     EXPECT_EQ(f1->botinfo2.Caption, "t111  t178");
     EXPECT_EQ(f1->LabelMaster.Caption, "t535 ?");
-    EXPECT_EQ(f1->labelCentro.Caption, " - 2013/14");
+    EXPECT_EQ(f1->labelCentro.Caption, "2013/14");  // no school name: the year alone
     EXPECT_EQ(f1->labelCentro.font.size, 15);
     EXPECT_EQ(f1->LabelG4.font.size, 9);
     EXPECT_EQ(f1->tree.font.size, 9);
@@ -390,7 +392,10 @@ TEST_F(Universidad, UniversidadesDelGradoPorRegionYMapaDeEstrellas) {
     TForm7& e = *f1->Estrellas;
     EXPECT_TRUE(e.Visible);
     EXPECT_TRUE(e.TimerEstrellas.Enabled());
-    EXPECT_EQ(e.ScreenLeft, 1004 - 281);
+    // At the degree window's top-right corner, wherever the desktop put it.
+    const ui::Point ventana = ui::CentredWindowOrigin(ui::Rect::Bounds(0, 0, app.ScreenWidth(), app.ScreenHeight()), 1024, 768);
+    EXPECT_EQ(e.ScreenLeft + e.Width, ventana.x + 1024 - 30);
+    EXPECT_EQ(e.ScreenTop, ventana.y);
     // Stars pulse at the marker points of the regions with universities.
     static_cast<ui::HeadlessBackend&>(app.backend()).Advance(600);
     const auto p13 = g::PuntoRegion(13), p18 = g::PuntoRegion(18);
@@ -423,9 +428,16 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     const auto p18 = g::PuntoRegion(18);
     f1->mapaMouseMove(p18.x, p18.y);
     EXPECT_EQ(f1->PanelMapa.Caption, "Region 18");
-    EXPECT_EQ(f1->PanelMapa.Top, p18.y + 130);
+    // Beside the pointer, not under it, and inside the map.
+    const ui::Rect etiqueta = f1->PanelMapa.BoundsRect(), mapa = f1->PanelEstrellas.BoundsRect();
+    const ui::Point puntero{mapa.left + p18.x, mapa.top + p18.y};
+    EXPECT_FALSE(etiqueta.contains(puntero));
+    EXPECT_TRUE(etiqueta.left >= mapa.left && etiqueta.right <= mapa.right && etiqueta.top >= mapa.top &&
+                etiqueta.bottom <= mapa.bottom);
+    EXPECT_EQ(f1->PanelSelTit.Caption, "t295");  // what to do, until a region is chosen
     f1->mapaClick();  // Ceuta lists Andalucía
     EXPECT_EQ(f1->RegionActual, 1);
+    EXPECT_EQ(f1->PanelSelTit.Caption, g::NombreRegion(1));
     EXPECT_FALSE(f1->PanelEstrellas.Visible);
     EXPECT_EQ(f1->ListComunidad.Items, (V{"Universidad de Granada"}));
 
@@ -447,7 +459,7 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     EXPECT_FALSE(f1->GridNotas.Visible);
     EXPECT_FALSE(f1->BotIntUni.Visible);
     EXPECT_FALSE(f1->BotImprimir.Visible);
-    EXPECT_EQ(f1->PanelSelTit.Caption, "");
+    EXPECT_EQ(f1->PanelSelTit.Caption, "t295");
     const auto p13 = g::PuntoRegion(13);
     f1->mapaMouseMove(p13.x, p13.y);
     f1->mapaClick();
@@ -618,8 +630,9 @@ TEST_F(Universidad, InformeDelGradoYListaDeUniversidadEnPdf) {
     f1->ListComunidadClick();
     f1->BotImprimirClick();
     EXPECT_EQ(g::Informe(1).linea(0), "t289: Universidad de Granada");
-    EXPECT_EQ(g::Informe(1).linea(1), "    t48" + std::string(24, ' ') + "t296");
-    EXPECT_EQ(g::Informe(1).linea(2), Pad("Filología", 50) + "  6,5");
+    // Each mark in its own column: name, tab, figure.
+    EXPECT_EQ(g::Informe(1).linea(1), "    t48\tt296");
+    EXPECT_EQ(g::Informe(1).linea(2), "Filología\t6,5");
     texto = Pdf("totext -layout", pdf);
     EXPECT_NE(texto.find("t289: Universidad de Granada"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Medicina"), std::string::npos);
@@ -637,3 +650,22 @@ TEST_F(Universidad, PreguntaDeSalida) {
 }
 
 }  // namespace
+
+// Each row of the branch list shows its own branch's picture (told apart by
+// the colour of its badge).
+TEST(RamasDelNavegador, CadaRamaConSuDibujo) {
+    const ui::Bitmap tira = ui::Bitmap::LoadFromFile(TASMIRA_PICTURES_DIR "/ImageListRamas.png");
+    ASSERT_FALSE(tira.Empty());
+    const ui::Color color[] = {ui::Color::Rgb(0xb49a7a), ui::Color::Rgb(0x5f86c9), ui::Color::Rgb(0x8c79b5),
+                               ui::Color::Rgb(0xe08a4f), ui::Color::Rgb(0xe0707a), ui::Color::Rgb(0x6f9a6a)};
+    const char* rama[] = {"arts", "sciences", "social", "engineering", "health", "every degree"};
+    std::set<int> usados;
+    for (int fila = 0; fila < 6; ++fila) {
+        const int k = grados::DibujoDeRama(fila);
+        ASSERT_GE(k, 0);
+        usados.insert(k);
+        EXPECT_EQ(tira.Pixel(40 * k + 8, 8), color[fila]) << rama[fila];  // the badge, clear of its glyph
+    }
+    EXPECT_EQ(usados.size(), 6u);
+    EXPECT_EQ(grados::DibujoDeRama(6), -1);
+}

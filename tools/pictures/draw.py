@@ -359,22 +359,25 @@ def icon_strip():
 
 
 def ramas_strip():
-    # the six branch pictures, in picture-list order
+    # the six branch pictures in the order the branch list takes them: its rows
+    # 0..5 (arts, sciences, social, engineering, health, every degree) draw
+    # pictures 0, 5, 1, 4, 2, 3
     ramas = [("column", "#b49a7a"),   # 0 arts and humanities
-             ("atom", "#5f86c9"),     # 1 sciences
-             ("scales", "#8c79b5"),   # 2 social and legal sciences
-             ("compass", "#e08a4f"),  # 3 engineering and architecture
-             ("heart", "#e0707a"),    # 4 health sciences
-             ("palette", "#e09a5a")]  # 5 artistic studies
+             ("scales", "#8c79b5"),   # 1 social and legal sciences
+             ("heart", "#e0707a"),    # 2 health sciences
+             ("book", "#6f9a6a"),     # 3 every degree
+             ("compass", "#e08a4f"),  # 4 engineering and architecture
+             ("atom", "#5f86c9")]     # 5 sciences
     body = "".join(f'<g transform="translate({40 * i + 4} 4)">{badge(c, GLYPHS[g])}</g>'
                    for i, (g, c) in enumerate(ramas))
     save("ImageListRamas.svg", svg(240, 40, body))
 
 
 def bullets_strip():
-    # 0 spare, 1 child node, 2 selected child node, 3 bullet of list lines
+    # 0 spare, 1 child node (a small square: a triangle would read as an
+    # expand arrow), 2 selected child node, 3 bullet of list lines
     b = ('<circle cx="8" cy="8" r="4" fill="#9aa"/>'
-         f'<g transform="translate(16 0)"><path d="M5 3 L12 8 L5 13 Z" fill="#5f9fd0" stroke="{INK}" stroke-width="1"/></g>'
+         f'<g transform="translate(16 0)"><rect x="3.5" y="3.5" width="9" height="9" rx="2" fill="#5f9fd0" stroke="{INK}" stroke-width="1"/></g>'
          f'<g transform="translate(32 0)"><circle cx="8" cy="8" r="6.5" fill="#f2b84b" stroke="{INK}" stroke-width="1"/>'
          f'<path d="M4.5 8 L7 10.5 L11.5 5.5" fill="none" stroke="#ffffff" stroke-width="2" stroke-linecap="round"/></g>'
          f'<g transform="translate(48 0)"><circle cx="8" cy="8" r="4" fill="#e0707a" stroke="{INK}" stroke-width="1"/></g>')

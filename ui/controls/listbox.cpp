@@ -79,6 +79,7 @@ void ListBox::PaintRows(Canvas& c, Color bg) {
             onDrawItem(c, i, r, st);
         } else {
             c.FillRect(r);
+            c.ShrinkToFit(Items[static_cast<std::size_t>(i)], r.right - r.left - 4);
             c.TextRect({r.left + 2, r.top, r.right, r.bottom}, Items[static_cast<std::size_t>(i)], Alignment::Left, Layout::Center);
         }
         c.Restore();

@@ -95,7 +95,10 @@ void StringGrid::PaintRows(Canvas& c, Color bg) {
             c.font = font;
             c.FillRect(cr);
             if (onDrawCell) onDrawCell(c, k, r, cr, st);
-            else c.TextRect({cr.left + 2, cr.top, cr.right, cr.bottom}, CellText(k, r), Alignment::Left, Layout::Center);
+            else {
+                c.ShrinkToFit(CellText(k, r), cr.right - cr.left - 4);
+                c.TextRect({cr.left + 2, cr.top, cr.right, cr.bottom}, CellText(k, r), Alignment::Left, Layout::Center);
+            }
             c.Restore();
             if (GridLines) {
                 c.pen.color = colores::Silver;

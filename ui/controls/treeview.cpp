@@ -93,6 +93,7 @@ void TreeView::PaintRows(Canvas& c, Color) {
         }
         c.font = font;
         if (onPaintText) onPaintText(c, id);
+        c.ShrinkToFit(n.text, Width - (Overflows() ? kStripWidth : 0) - x - 4);
         const int tw = c.TextWidth(n.text);
         if (id == Selected) {
             c.brush.color = colores::Silver;
