@@ -82,6 +82,11 @@ public:
     void TimerPuertaTimer();
     void TimerZoomTimer();
 
+    // The captions under the pointer: dark enough to read on the pale doors
+    // and on the sign's wood (contrast above 4.5 to 1).
+    static constexpr ui::Color kResaltePuerta = ui::Color::Rgb(0x800000);
+    static constexpr ui::Color kResalteCartel = ui::Color::Rgb(0x0000A0);
+
     // What each door opens, set by whoever creates the target screens:
     // returns false while that screen does not exist yet.
     std::array<std::function<bool()>, 12> AbrirPuerta;

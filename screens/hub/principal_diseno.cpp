@@ -86,16 +86,16 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
         ui::Label* l = LabelDePuerta(puerta);
         l->onClick = [this, puerta] { PuertaClick(puerta); };
-        l->onMouseMove = [this, l](ui::Shift, int, int) { l->font.color = C(g::ColorResalte); };
+        l->onMouseMove = [l](ui::Shift, int, int) { l->font.color = Tform0::kResaltePuerta; };
     }
     LabelConfig.onClick = [this] { LabelConfigClick(); };
     LabelConfig.onMouseMove = [this](ui::Shift, int, int) {
-        LabelConfig.font.color = C(g::ColorResalte);
+        LabelConfig.font.color = kResaltePuerta;
     };
     LabelDejar.onClick = [this] { LabelDejarClick(); };
     ImageDejar.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { LabelDejarClick(); };
     LabelDejar.onMouseMove = [this](ui::Shift, int, int) {
-        LabelDejar.font.color = ui::colores::Yellow;
+        LabelDejar.font.color = kResalteCartel;
     };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Panellomce, &Image3, &LabelLOMCE, &Label1})
         c->onClick = [this] { lomceClick(); };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "hub/aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
@@ -167,6 +169,55 @@ TEST_F(Hub, EscapeYNoDejaLaSalaQuieta) {
     ASSERT_TRUE(Guion("answer yes\nclick Tform0.BotRetroce\n"));
     EXPECT_TRUE(app.Terminated());
     EXPECT_EQ(g::Texto(1), "");  // shared data released
+}
+
+// A caption under the pointer reads on the picture behind it: a contrast of
+// at least 4.5 to 1 against the picture's average colour there.
+TEST_F(Hub, ResalteLegibleSobreSuDibujo) {
+    auto luz = [](ui::Color c) {
+        auto canal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+    };
+    auto media = [](const ui::Bitmap& b, ui::Rect r) {
+        double s[3] = {0, 0, 0};
+        int n = 0;
+        for (int y = std::max(0, r.top); y < std::min(b.Height(), r.bottom); ++y)
+            for (int x = std::max(0, r.left); x < std::min(b.Width(), r.right); ++x) {
+                const ui::Color c = b.Pixel(x, y);
+                if (c.none) continue;
+                s[0] += c.r, s[1] += c.g, s[2] += c.b, ++n;
+            }
+        return n ? ui::Color(static_cast<std::uint8_t>(s[0] / n), static_cast<std::uint8_t>(s[1] / n),
+                             static_cast<std::uint8_t>(s[2] / n))
+                 : ui::colores::White;
+    };
+    auto contraste = [&](ui::Color a, ui::Color b) {
+        const double la = luz(a), lb = luz(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // The program's own pictures (the fixture's are plain stand-ins).
+    const ui::Bitmap pared = ui::Bitmap::LoadFromFile(TASMIRA_PICTURES_DIR "/parte");
+    const ui::Bitmap cartel = ui::Bitmap::LoadFromFile(TASMIRA_PICTURES_DIR "/rotulon.bmp");
+    ASSERT_FALSE(pared.Empty());
+    ASSERT_FALSE(cartel.Empty());
+    std::vector<ui::Label*> puertas;
+    for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) puertas.push_back(hub->LabelDePuerta(p));
+    puertas.push_back(&hub->LabelConfig);
+    for (ui::Label* l : puertas) {
+        l->onMouseMove(ui::Shift{}, 1, 1);
+        // The room repeats its tile: the caption's place within it.
+        const ui::Rect r = l->BoundsRect();
+        const int x = r.left % pared.Width(), y = r.top % pared.Height();
+        const ui::Color fondo = media(pared, ui::Rect::Bounds(x, y, r.width(), r.height()));
+        EXPECT_GE(contraste(l->font.color, fondo), 4.5) << l->Name;
+    }
+    hub->LabelDejar.onMouseMove(ui::Shift{}, 1, 1);
+    const ui::Color madera = media(cartel, ui::Rect::Bounds(cartel.Width() / 4, cartel.Height() / 4, cartel.Width() / 2,
+                                                            cartel.Height() / 2));
+    EXPECT_GE(contraste(hub->LabelDejar.font.color, madera), 4.5);
 }
 
 TEST_F(Hub, ConfiguracionGrabaElIdiomaYAvisaSoloSiCambia) {
