@@ -46,4 +46,13 @@ private:
 // text is not valid UTF-8 (`malo` then holds the offending character).
 bool AUtf8Latin1(const std::string& utf8, std::string& latin1, std::string& malo);
 
+// Does a town label of the place lists (UTF-8, cut to 17 characters) stand
+// for the municipality `nombre`? The name itself or one of its forms split by
+// '/' or '-', or a short form of it: words cut with a full stop ("Fra." for
+// "Frontera", "Sta." for "Santa", "S.M." for "Santa María"), particles left
+// out between words ("Alcalá Guadaíra") or with what follows them at the end
+// ("Chiclana" for "Chiclana de la Frontera"), and a label that fills its 17
+// characters may end anywhere.
+bool EtiquetaDeMunicipio(const std::string& etiqueta, const std::string& nombre);
+
 }  // namespace datc
