@@ -198,6 +198,18 @@ TEST_F(Fixture, CompiledDataReadsBackThroughTheProgramReaders) {
     EXPECT_EQ(globales::QuitarBlancosFinales(lugar.linea(u).substr(2, 35)), "Universidad de Prueba");
 }
 
+TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
+    bool ok = false;
+    auto c = compilar(ok);
+    ASSERT_TRUE(ok);
+    fs::create_directories(dir / "bin" / "lu3");  // a folder where a data file goes
+    EXPECT_FALSE(c.escribir(dir / "bin"));
+    std::vector<std::string> dejados;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "bin"))
+        if (!e.is_directory()) dejados.push_back(e.path().string());
+    EXPECT_TRUE(dejados.empty()) << dejados.size() << " files written, first " << dejados.front();
+}
+
 // Counts the rows of a source table whose `fuente` is `valor`.
 int FilasConFuente(const fs::path& f, const std::string& valor) {
     std::ifstream in(f);

@@ -25,7 +25,7 @@ public:
     // Compiles everything into `salida` (relative path -> file bytes).
     // Returns true when no error was found.
     bool compilar();
-    // Writes `salida` into `destino` (each file whole or not at all).
+    // Writes the changed files of `salida` into `destino`, all or none of them.
     bool escribir(const std::filesystem::path& destino) const;
 
     const std::vector<Diagnostico>& errores() const { return errores_; }
