@@ -277,7 +277,91 @@ bool CargarCatalogoFijo() {
     ok &= CargarBinario(registros::DatFps::fichero, c.datfps);
     ok &= CargarBinario("datluggs", c.datluggs);
     ok &= CargarDobles("dobles");
+    CargarFuentesNotas(registros::kFicheroNotasFuente, registros::kFicheroDoblesFuente);
     return ok;
+}
+
+void CargarFuentesNotas(const std::string& notas, const std::string& dobles) {
+    auto leer = [](const std::string& ruta, auto& tabla) {
+        tabla.limpiar();
+        const auto lineas = LeerLineasFichero(ruta);
+        if (!lineas) return;
+        const std::size_t n = std::min(lineas->size(), tabla.capacidad);
+        for (std::size_t i = 0; i < n; ++i) tabla[i + 1] = (*lineas)[i];
+        tabla.cuenta = static_cast<int>(n);
+    };
+    leer(notas, Cat().notasFuente);
+    leer(dobles, Cat().doblesFuente);
+}
+
+namespace {
+
+bool EsEjemplo(std::string_view fuentes, std::size_t k) {
+    return k >= fuentes.size() || fuentes[k] != registros::kFuenteOficial;
+}
+
+bool ConNota(int grado, std::size_t k) {
+    const auto notas = Cat().datcarn.notas[static_cast<std::size_t>(grado)].vista();
+    return k < notas.size() && static_cast<unsigned char>(notas[k]) != registros::DatCarn::sinNota;
+}
+
+bool ConNota(const ParDoble& par) {
+    const std::string nota = Recortar(par.nota.vista());
+    return !nota.empty() && nota != "-";
+}
+
+void Contar(ResumenNotas& r, bool conNota, bool ejemplo) {
+    if (conNota) ++(ejemplo ? r.ejemplos : r.oficiales);
+}
+
+}  // namespace
+
+bool NotaDeEjemplo(int grado, std::size_t k) {
+    if (grado < 1 || grado > registros::kGrados || !ConNota(grado, k)) return false;
+    return EsEjemplo(Cat().notasFuente.linea(grado), k);
+}
+
+bool NotaDobleDeEjemplo(int grupo, int par) {
+    const Catalogo& c = Cat();
+    if (grupo < 1 || grupo > c.numDobles) return false;
+    const GrupoDobles& gr = c.dobles[static_cast<std::size_t>(grupo)];
+    if (par < 1 || par > gr.cuenta || !ConNota(gr.par[static_cast<std::size_t>(par)])) return false;
+    return EsEjemplo(c.doblesFuente.linea(grupo), static_cast<std::size_t>(par - 1));
+}
+
+ResumenNotas NotasDelGrado(int grado) {
+    ResumenNotas r;
+    if (grado < 1 || grado > registros::kGrados) return r;
+    const std::size_t n = Cat().datcarn.universidades[static_cast<std::size_t>(grado)].size();
+    for (std::size_t k = 0; k < n; ++k) Contar(r, ConNota(grado, k), NotaDeEjemplo(grado, k));
+    return r;
+}
+
+bool HayNotasDeEjemplo(int grado) { return NotasDelGrado(grado).HayEjemplos(); }
+
+int GrupoDoblesDe(int u) {
+    const Catalogo& c = Cat();
+    if (u < 1 || u > c.numUniversidades) return 0;
+    const std::string nombre = Recortar(c.lugar[static_cast<std::size_t>(u)].nombre.vista());
+    for (int gr = 1; gr <= c.numDobles; ++gr)
+        if (Recortar(c.doblesNombre.linea(gr)) == nombre) return gr;
+    return 0;
+}
+
+ResumenNotas NotasDeUniversidad(int u) {
+    ResumenNotas r;
+    const int n = NumGrados();
+    for (int d = 1; d <= n; ++d) {
+        const std::string_view us = Cat().datcarn.universidades[static_cast<std::size_t>(d)].vista();
+        for (std::size_t k = 0; k < us.size(); ++k)
+            if (static_cast<unsigned char>(us[k]) == u) Contar(r, ConNota(d, k), NotaDeEjemplo(d, k));
+    }
+    if (const int gr = GrupoDoblesDe(u)) {
+        const auto& grupo = Cat().dobles[static_cast<std::size_t>(gr)];
+        for (int k = 1; k <= grupo.cuenta; ++k)
+            Contar(r, ConNota(grupo.par[static_cast<std::size_t>(k)]), NotaDobleDeEjemplo(gr, k));
+    }
+    return r;
 }
 
 }  // namespace globales

@@ -101,6 +101,10 @@ struct Catalogo {
     TablaLineas<40, kGruposDobles> doblesNombre;  // entry 0: the file name
     std::array<GrupoDobles, kGruposDobles + 1> dobles{};
     int numDobles = 0;
+    // Where each mark comes from (registros::kFuente*), parallel to datcarn
+    // (entry g, character k) and to the dobles groups (entry j, pair k+1).
+    TablaLineas<registros::kUniversidadesGrado, registros::kGrados> notasFuente;
+    TablaLineas<kParesDobles, kGruposDobles> doblesFuente;
 
     // Work lines of the degree screen (also the artistic studies' table).
     Tabla60 trabajo;
@@ -123,7 +127,32 @@ std::string NombreGrado(int grado);    // trimmed; empty outside the table
 // Region 1..19: its comunida line from character 3, trimmed.
 std::string NombreRegion(int region);
 
+// ---- published or made-up marks -----------------------------------------
+// A mark is an example unless its data says it was published: a data folder
+// without the source files, or a shorter line, reads as examples. A place
+// without a mark is no example of anything.
+bool NotaDeEjemplo(int grado, std::size_t k);     // k: 0-based, in datcarn's order
+bool NotaDobleDeEjemplo(int grupo, int par);      // dobles group 1.., pair 1..
+// The marks a grid shows, counted: a heading reads "(ejemplo)" when every mark
+// is one, each made-up row is marked when they mix.
+struct ResumenNotas {
+    int oficiales = 0, ejemplos = 0;
+    bool TodasDeEjemplo() const { return ejemplos > 0 && oficiales == 0; }
+    bool Mezcladas() const { return ejemplos > 0 && oficiales > 0; }
+    bool HayEjemplos() const { return ejemplos > 0; }
+};
+ResumenNotas NotasDelGrado(int grado);  // the universities grid of a degree
+// The degree grid of university `u` (a lugar line): its degrees and the
+// double degrees of the dobles group named as it is.
+ResumenNotas NotasDeUniversidad(int u);
+bool HayNotasDeEjemplo(int grado);
+// The dobles group whose name is university u's; 0 when none.
+int GrupoDoblesDe(int u);
+
 // Readers, exposed for tests.
+// Both source files; a missing one leaves its marks as examples, unreported,
+// so that a data folder compiled before them still opens.
+void CargarFuentesNotas(const std::string& notas, const std::string& dobles);
 bool CargarDobles(const std::string& ruta);
 bool CargarLugar(const std::string& ruta);
 bool CargarProfesiones(const std::string& ruta);

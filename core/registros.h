@@ -98,6 +98,13 @@ struct DatCarn {
     static constexpr std::size_t bytes = 2 * decltype(universidades)::bytes;  // 70,700
 };
 
+// notasfuente: line g holds one character per university of datcarn's
+// record g, in its order; doblesfuente: line j one per pair of the j-th
+// university of dobles. The datcarn layout has no room for them.
+inline constexpr const char* kFicheroNotasFuente = "notasfuente";
+inline constexpr const char* kFicheroDoblesFuente = "doblesfuente";
+inline constexpr char kFuenteOficial = 'O', kFuenteEjemplo = 'E', kFuenteSinNota = ' ';
+
 // datgrub: three blocks of 20 lists of up to 50 small numbers.
 struct DatGrub {
     static constexpr const char* fichero = "datgrub";

@@ -45,7 +45,7 @@ TEST_F(Textos, HuecosSinUsoOFueraDelFicheroQuedanVacios) {
     Cargar(l);
     EXPECT_EQ(Texto(600), "t600");
     for (int s : {601, 650, 749}) EXPECT_EQ(Texto(s), "") << s;
-    for (int s : {397, 409, 418, 429, 487, 603, 675, 679, 699, 710}) {
+    for (int s : {397, 409, 418, 429, 487, 603, 675, 679, 703, 710}) {
         EXPECT_EQ(CapacidadTexto(s), 0) << s;
         EXPECT_EQ(Texto(s), "") << s;
     }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "cargadores.h"
+#include "catalogo.h"
 #include "datc.h"
 #include "registros.h"
 
@@ -91,7 +92,7 @@ public:
         agregar("universidades.tsv", {{"codigo", "UPRUEBA"}, {"comunidad", "13"}, {"nombre", "Universidad de Prueba"}, {"web", "www.prueba.es"}});
         agregar("grados.tsv", {{"codigo", "999"}, {"nombre", "Grado de Prueba Ñ"}, {"rama", "2"}, {"itinerario1", "2"},
                                {"familia", "G"}, {"materias", "3, *"}});
-        agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UPRUEBA"}, {"nota", "7,45"}});
+        agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UPRUEBA"}, {"nota", "7,45"}, {"fuente", "ejemplo"}});
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -150,6 +151,12 @@ public:
 };
 
 TEST_F(Fixture, CompiledDataReadsBackThroughTheProgramReaders) {
+    // Published figures come with up to three decimals: tenths rounded half up.
+    const std::vector<std::pair<const char*, int>> redondeos = {{"7,449", 74}, {"5.8", 58}, {"12,96", 130}, {"9,05", 91}};
+    const char* unis[] = {"UGR", "UMA", "US", "UAL"};
+    for (std::size_t i = 0; i < redondeos.size(); ++i)
+        agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", unis[i]}, {"nota", redondeos[i].first}, {"fuente", "oficial"}});
+    agregar("dobles.tsv", {{"universidad", "UPRUEBA"}, {"grado1", "999"}, {"grado2", "101"}, {"nota", "11,235"}, {"fuente", "oficial"}});
     bool ok = false;
     auto c = compilar(ok);
     for (const auto& e : c.errores()) ADD_FAILURE() << e.str();
@@ -176,13 +183,94 @@ TEST_F(Fixture, CompiledDataReadsBackThroughTheProgramReaders) {
 
     registros::DatCarn d;
     ASSERT_TRUE(registros::LeerFichero((dir / "bin/datcarn").string(), d));
-    ASSERT_EQ(d.universidades[static_cast<std::size_t>(n)].size(), 1u);
-    EXPECT_EQ(d.notas[static_cast<std::size_t>(n)].vista()[0], 74);  // 7.45 kept in tenths
+    ASSERT_EQ(d.universidades[static_cast<std::size_t>(n)].size(), 1u + redondeos.size());
+    EXPECT_EQ(d.notas[static_cast<std::size_t>(n)].vista()[0], 75);  // 7.45 rounds up
+    for (std::size_t i = 0; i < redondeos.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char>(d.notas[static_cast<std::size_t>(n)].vista()[i + 1]), redondeos[i].second)
+            << redondeos[i].first;
+    globales::Tabla60 dobles;
+    ASSERT_TRUE(globales::CargarTabla((dir / "bin/dobles").string(), dobles, 60));
+    EXPECT_EQ(globales::QuitarBlancosFinales(dobles.linea(dobles.cuenta)), "    99910111,2");  // a double's mark rounds the same way
     const int u = static_cast<unsigned char>(d.universidades[static_cast<std::size_t>(n)].vista()[0]);
     globales::Tabla60 lugar;
     ASSERT_TRUE(globales::CargarTabla((dir / "bin/lugar").string(), lugar, 60));
     EXPECT_EQ(lugar.linea(u).substr(0, 2), "13");
     EXPECT_EQ(globales::QuitarBlancosFinales(lugar.linea(u).substr(2, 35)), "Universidad de Prueba");
+}
+
+TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
+    bool ok = false;
+    auto c = compilar(ok);
+    ASSERT_TRUE(ok);
+    fs::create_directories(dir / "bin" / "lu3");  // a folder where a data file goes
+    EXPECT_FALSE(c.escribir(dir / "bin"));
+    std::vector<std::string> dejados;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "bin"))
+        if (!e.is_directory()) dejados.push_back(e.path().string());
+    EXPECT_TRUE(dejados.empty()) << dejados.size() << " files written, first " << dejados.front();
+}
+
+// Counts the rows of a source table whose `fuente` is `valor`.
+int FilasConFuente(const fs::path& f, const std::string& valor) {
+    std::ifstream in(f);
+    int n = 0;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#' && l.size() > valor.size() && l.ends_with("\t" + valor)) ++n;
+    return n;
+}
+
+TEST_F(Fixture, EveryMarkReachesTheProgramAsPublishedOrAsAnExample) {
+    agregar("dobles.tsv", {{"universidad", "UPRUEBA"}, {"grado1", "999"}, {"grado2", "101"}, {"nota", "9,5"}, {"fuente", "ejemplo"}});
+    bool ok = false;
+    auto c = compilar(ok);
+    for (const auto& e : c.errores()) ADD_FAILURE() << e.str();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(c.escribir(dir / "bin"));
+    const fs::path bin = dir / "bin";
+    auto& cat = globales::Cat();
+    ASSERT_TRUE(registros::LeerFichero((bin / "datcarn").string(), cat.datcarn));
+    ASSERT_TRUE(registros::LeerFichero((bin / "datgrados").string(), cat.datgrados));
+    ASSERT_TRUE(globales::CargarTabla((bin / "carreran").string(), cat.carreran, 60));
+    ASSERT_TRUE(globales::CargarLugar((bin / "lugar").string()));
+    ASSERT_TRUE(globales::CargarDobles((bin / "dobles").string()));
+    globales::CargarFuentesNotas((bin / "notasfuente").string(), (bin / "doblesfuente").string());
+
+    // As many published and made-up marks as the sources say, degrees and doubles apart.
+    int oficiales = 0, ejemplos = 0, mezclados = 0;
+    for (int g = 1; g <= globales::NumGrados(); ++g) {
+        const auto r = globales::NotasDelGrado(g);
+        oficiales += r.oficiales, ejemplos += r.ejemplos;
+        if (r.Mezcladas()) ++mezclados;
+        EXPECT_EQ(globales::HayNotasDeEjemplo(g), r.ejemplos > 0);
+    }
+    EXPECT_EQ(oficiales, FilasConFuente(src("notas_corte.tsv"), "oficial"));
+    EXPECT_EQ(ejemplos, FilasConFuente(src("notas_corte.tsv"), "ejemplo"));
+    EXPECT_GT(mezclados, 0);  // Andalusian figures beside made-up ones
+    int doblesOficiales = 0, doblesEjemplo = 0;
+    for (int gr = 1; gr <= cat.numDobles; ++gr)
+        for (int k = 1; k <= cat.dobles[static_cast<std::size_t>(gr)].cuenta; ++k) {
+            const bool conNota = globales::Recortar(cat.dobles[static_cast<std::size_t>(gr)].par[static_cast<std::size_t>(k)].nota.vista()) != "-";
+            if (globales::NotaDobleDeEjemplo(gr, k)) ++doblesEjemplo;
+            else if (conNota) ++doblesOficiales;
+        }
+    EXPECT_EQ(doblesOficiales, FilasConFuente(src("dobles.tsv"), "oficial"));
+    EXPECT_EQ(doblesEjemplo, FilasConFuente(src("dobles.tsv"), "ejemplo"));
+
+    // Our university's grid: one made-up degree mark and one made-up double.
+    int u = 0;
+    for (int i = 1; i <= cat.numUniversidades; ++i)
+        if (globales::Recortar(cat.lugar[static_cast<std::size_t>(i)].nombre.vista()) == "Universidad de Prueba") u = i;
+    ASSERT_GT(u, 0);
+    const auto r = globales::NotasDeUniversidad(u);
+    EXPECT_EQ(r.ejemplos, 2);
+    EXPECT_TRUE(r.TodasDeEjemplo());
+
+    // Without the source files (a data folder compiled before them) every mark is an example.
+    globales::CargarFuentesNotas((bin / "no-existe").string(), (bin / "no-existe").string());
+    const int g = globales::NumGrados();
+    EXPECT_EQ(globales::NotasDelGrado(g).oficiales, 0);
+    EXPECT_TRUE(globales::NotaDeEjemplo(g, 0));
+    EXPECT_FALSE(globales::NotaDeEjemplo(g, 5));  // no such university: nothing to mark
 }
 
 struct Caso {
@@ -201,6 +289,18 @@ const std::vector<Caso>& Casos() {
         {"profesion inexistente", [](Fixture& f) { f.agregar("grados.tsv", {{"codigo", "997"}, {"nombre", "Z"}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}, {"profesiones", "NOEXISTE"}}); }, "DG-4", "grados.tsv"},
         {"universidad inexistente", [](Fixture& f) { f.agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "NOEXISTE"}, {"nota", "5"}}); }, "DC-1", "notas_corte.tsv"},
         {"nota imposible", [](Fixture& f) { f.agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UGR"}, {"nota", "0,5"}}); }, "DC-2", "notas_corte.tsv"},
+        {"nota sin su fuente", [](Fixture& f) { f.agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UGR"}, {"nota", "6,1"}}); }, "DC-5", "notas_corte.tsv"},
+        {"fila sin nota con fuente", [](Fixture& f) { f.agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UGR"}, {"nota", "-"}, {"fuente", "oficial"}}); }, "DC-5", "notas_corte.tsv"},
+        {"fuente que no es oficial ni ejemplo", [](Fixture& f) { f.agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UGR"}, {"nota", "6,1"}, {"fuente", "estimada"}}); }, "DC-5", "notas_corte.tsv"},
+        {"doble con nota sin fuente", [](Fixture& f) { f.agregar("dobles.tsv", {{"universidad", "UPRUEBA"}, {"grado1", "999"}, {"grado2", "101"}, {"nota", "9,5"}}); }, "D-7", "dobles.tsv"},
+        {"doble con una nota que no es nota", [](Fixture& f) { f.agregar("dobles.tsv", {{"universidad", "UPRUEBA"}, {"grado1", "999"}, {"grado2", "101"}, {"nota", "9,5a"}, {"fuente", "ejemplo"}}); }, "D-3", "dobles.tsv"},
+        {"centro inventado con telefono", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", "Huesca"}, {"centro", "C"}, {"telefono", "974000000"}, {"fuente", "ejemplo"}}); }, "PL-6", "lugares.tsv"},
+        {"centro sin fuente", [](Fixture& f) { f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", "Huesca"}, {"centro", "C"}}); }, "PL-6", "lugares.tsv"},
+        {"estadistica sin fuente", [](Fixture& f) {
+             auto n = f.buscar("estadistica_familias.tsv", "1\t");
+             auto l = f.lineas("estadistica_familias.tsv")[n - 1];
+             f.cambiar("estadistica_familias.tsv", n, l.substr(0, l.rfind('\t')) + "\t");
+         }, "FE-5", "estadistica_familias.tsv"},
         {"doble con grado inexistente", [](Fixture& f) { f.agregar("dobles.tsv", {{"universidad", "UPRUEBA"}, {"grado1", "999"}, {"grado2", "996"}}); }, "D-3", "dobles.tsv"},
         {"caracter fuera de ISO-8859-1", [](Fixture& f) { f.agregar("grados.tsv", {{"codigo", "995"}, {"nombre", "Grado de 100 €"}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}}); }, "G-1", "grados.tsv"},
         {"demasiados estudios en otros", [](Fixture& f) { for (int i = 0; i < 50; ++i) f.agregar("otros.tsv", {{"clave", "X" + std::to_string(i)}, {"nombre", "x"}}); }, "OT-5", "otros.tsv"},
@@ -320,8 +420,13 @@ const std::vector<Caso>& CasosAviso() {
         {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
         {"pueblo partido en dos grupos de lineas", [](Fixture& f) {
              for (const char* l : {"Pueblo Uno", "Pueblo Dos", "Pueblo Uno"})
-                 f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", l}, {"centro", "C"}, {"telefono", "900000000"}});
+                 f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", l}, {"centro", "C"}, {"telefono", "900000000"}, {"fuente", "oficial"}});
          }, "PL-2", "lugares.tsv"},
+        {"pueblo que no es un municipio", [](Fixture& f) {
+             f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", "Huesa del Cinca"}, {"centro", "C"}, {"fuente", "ejemplo"}});
+         }, "PL-7", "lugares.tsv"},
+        {"forma aceptada de un municipio inexistente", [](Fixture& f) { f.anadir("localidades_aceptadas.tsv", "Villaprueba\t99999\tx"); }, "PL-7", "localidades_aceptadas.tsv"},
+        {"centro artistico con medio telefono", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      91234     01"); }, "AR-3", "artesplas.txt"},
         {"calendario sin la casilla 80", [](Fixture& f) { f.quitar("informa_l.txt", "80"); }, "IL-3", "informa_l.txt"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
     };
@@ -344,6 +449,40 @@ TEST_P(Avisos, WarnsNamingFileAndRuleAndStillCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Avisos, ::testing::Range(0, static_cast<int>(CasosAviso().size())));
+
+TEST(Localidades, ShortFormsOfAMunicipalityNameAndWhatIsNoneOfThem) {
+    const struct {
+        const char* etiqueta;
+        const char* nombre;
+        bool es;
+    } casos[] = {
+        {"Huesca", "Huesca", true},
+        {"Alicante", "Alacant/Alicante", true},
+        {"Gernika", "Gernika-Lumo", true},
+        {"Donostia-San Seb.", "Donostia/San Sebastián", true},
+        {"Ejea de los Cab.", "Ejea de los Caballeros", true},
+        {"Sta. Coloma Gram.", "Santa Coloma de Gramenet", true},
+        {"El Puerto de S.M.", "El Puerto de Santa María", true},
+        {"Las Palmas G.C.", "Las Palmas de Gran Canaria", true},
+        {"Chiclana", "Chiclana de la Frontera", true},
+        {"S. Lorenzo Escori", "San Lorenzo de El Escorial", true},  // cut at 17 characters
+        {"Santa", "Santa Cruz de Tenerife", false},  // a word dropped that is no particle
+        {"Huescaa", "Huesca", false},
+        {"Alcala de Henares", "Alcalá de Henares", false},
+        {"Alcalá Henares", "Alcalá de Henares", true},
+        {"Sta. Cruz", "Santa Cruz de Tenerife", true},  // what follows "de" may go
+        {"P. de Vallecas", "Puente de Vallecas", true},
+        {"X. de Vallecas", "Puente de Vallecas", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(datc::EtiquetaDeMunicipio(c.etiqueta, c.nombre), c.es) << c.etiqueta << " / " << c.nombre;
+}
+
+TEST(Fuentes, ShippedSourcesNameEveryTownAndLeaveNoTelephoneHalfWritten) {
+    datc::Compilador c(TASMIRA_DATASRC);
+    ASSERT_TRUE(c.compilar());
+    for (const auto& a : c.avisos())
+        if (a.regla == "PL-7" || a.regla == "AR-3") ADD_FAILURE() << a.str();
+}
 
 TEST(Latin1, EncodesWhatItCanAndNamesWhatItCannot) {
     std::string out, malo;

@@ -81,13 +81,30 @@ bool Compilador::compilar() {
 }
 
 bool Compilador::escribir(const fs::path& destino) const {
+    // The program may be reading this folder: every changed file is first
+    // written beside its old one, and only when all are down are they renamed
+    // over them, so a full disk or a read-only file changes nothing.
+    std::vector<std::pair<fs::path, fs::path>> nuevos;  // staged -> final
+    auto deshacer = [&] {
+        std::error_code ec;
+        for (const auto& [tmp, fin] : nuevos) fs::remove(tmp, ec);
+        return false;
+    };
     for (const auto& [rel, bytes] : salida_) {
         const fs::path p = destino / rel;
         std::error_code ec;
         fs::create_directories(p.parent_path(), ec);
         // Unchanged files are left alone so their times do not move.
         if (const auto viejo = globales::LeerFicheroEntero(p.string()); viejo && *viejo == bytes) continue;
-        if (!registros::GrabarFichero(p.string(), std::string_view(bytes))) return false;
+        fs::path tmp = p;
+        tmp += ".datc-nuevo";
+        if (fs::is_directory(p) || !registros::GrabarFichero(tmp.string(), std::string_view(bytes))) return deshacer();
+        nuevos.emplace_back(tmp, p);
+    }
+    for (const auto& [tmp, fin] : nuevos) {
+        std::error_code ec;
+        fs::rename(tmp, fin, ec);
+        if (ec) return deshacer();
     }
     return true;
 }

@@ -25,7 +25,7 @@ public:
     // Compiles everything into `salida` (relative path -> file bytes).
     // Returns true when no error was found.
     bool compilar();
-    // Writes `salida` into `destino` (each file whole or not at all).
+    // Writes the changed files of `salida` into `destino`, all or none of them.
     bool escribir(const std::filesystem::path& destino) const;
 
     const std::vector<Diagnostico>& errores() const { return errores_; }
@@ -45,5 +45,14 @@ private:
 // UTF-8 -> ISO-8859-1; false when a character has no Latin-1 form or the
 // text is not valid UTF-8 (`malo` then holds the offending character).
 bool AUtf8Latin1(const std::string& utf8, std::string& latin1, std::string& malo);
+
+// Does a town label of the place lists (UTF-8, cut to 17 characters) stand
+// for the municipality `nombre`? The name itself or one of its forms split by
+// '/' or '-', or a short form of it: words cut with a full stop ("Fra." for
+// "Frontera", "Sta." for "Santa", "S.M." for "Santa María"), particles left
+// out between words ("Alcalá Guadaíra") or with what follows them at the end
+// ("Chiclana" for "Chiclana de la Frontera"), and a label that fills its 17
+// characters may end anywhere.
+bool EtiquetaDeMunicipio(const std::string& etiqueta, const std::string& nombre);
 
 }  // namespace datc

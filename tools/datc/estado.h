@@ -116,6 +116,10 @@ struct Compilador::Estado {
         poner(idioma, nombre, Unir(lineas));
     }
 
+    // The `fuente` cell of a row of marks: oficial or ejemplo when the row has
+    // a mark, empty when it has none; anything else is reported under `regla`.
+    char MarcaFuente(const Tsv& t, const Fila& f, bool conNota, const std::string& regla);
+
     void capacidad(const std::string& f, std::size_t n, std::size_t max, const std::string& regla,
                    const std::string& que);
     void ancho(const std::string& f, int fila, const std::string& latin1, std::size_t max,
@@ -190,6 +194,8 @@ struct Compilador::Estado {
         int linea;
     };
     std::vector<Lugar> lugares;
+    // Warns about towns of the place lists that name no municipality (localidades.cpp).
+    void localidades(const Tsv& lu, const Tsv& zonas);
     void bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas);
     // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
     void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup);

@@ -389,13 +389,15 @@ void Compilador::Estado::certificados() {
 }
 
 void Compilador::Estado::estadistica() {
-    Tsv t = tabla("estadistica_familias.tsv", {"familia", "estudios", "empleo"});
+    Tsv t = tabla("estadistica_familias.tsv", {"familia", "estudios", "empleo", "fuente"});
     if (t.filas.size() != 26) error(t.nombre, 0, "FE-1", "exactly 26 rows, one per family");
     std::vector<std::string> out;
     for (std::size_t i = 0; i < t.filas.size(); ++i) {
         const auto& f = t.filas[i];
         if (i < 26 && t.get(f, "familia") != std::string(1, kCodigosFamilia[i]))
             error(t.nombre, f.linea, "FE-1", std::string("row ") + std::to_string(i + 1) + " must be family " + kCodigosFamilia[i]);
+        if (const auto fuente = t.get(f, "fuente"); fuente != "oficial" && fuente != "ejemplo")
+            error(t.nombre, f.linea, "FE-5", "fuente must be oficial or ejemplo");
         std::string l;
         for (auto [c, cols, w] : {std::tuple<const char*, registros::Columnas, std::size_t>{"estudios", col::estadEstudios, 4},
                                   {"empleo", col::estadEmpleo, 5}}) {

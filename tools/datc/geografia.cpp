@@ -91,7 +91,7 @@ void Compilador::Estado::geografia() {
     ponerLineas("", "comuint", comuint);
 
     // Places and the title matrices.
-    Tsv lu = tabla("lugares.tsv", {"lista", "codigo", "centro", "telefono"});
+    Tsv lu = tabla("lugares.tsv", {"lista", "codigo", "centro", "telefono", "fuente"});
     registros::DatLug gs, gm, ip;
     std::array<std::vector<std::string>, 4> listas;
     std::map<std::string, std::set<int>> ensenados;  // column -> titles taught somewhere
@@ -125,6 +125,12 @@ void Compilador::Estado::geografia() {
         auto tel = lu.get(f, "telefono");
         if (tel.size() > 9 || tel.find_first_not_of("0123456789 ") != std::string::npos)
             error(lu.nombre, f.linea, "PL-1", "telefono: at most 9 digits");
+        // A made-up centre gets no telephone: a likely-looking number may ring someone.
+        const auto fuente = lu.get(f, "fuente");
+        if (fuente != "oficial" && fuente != "ejemplo")
+            error(lu.nombre, f.linea, "PL-6", "fuente must be oficial or ejemplo");
+        else if (fuente == "ejemplo" && !Recortar(tel).empty())
+            error(lu.nombre, f.linea, "PL-6", "a made-up centre (fuente ejemplo) has no telephone");
         std::string l;
         PonerColumnas(l, col::luCodigo, codigo);
         PonerColumnas(l, zona.empty() ? col::luNombre : registros::Columnas{2, 44}, nombre);
@@ -231,6 +237,7 @@ void Compilador::Estado::geografia() {
         }
     }
     bloquesLugares(clavesComarca, clavesZona);
+    localidades(lu, zm);
 }
 
 void Compilador::Estado::bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas) {

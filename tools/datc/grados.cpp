@@ -9,6 +9,34 @@
 
 namespace datc {
 
+namespace {
+
+// A mark as published, with a decimal comma or point and any number of
+// decimals, in tenths rounded half up. False when it is no mark from 1.2 to 25.5.
+bool Decimas(std::string s, int& decimas) {
+    std::replace(s.begin(), s.end(), ',', '.');
+    char* fin = nullptr;
+    const double x = std::strtod(s.c_str(), &fin);
+    if (s.empty() || !fin || *fin || !(x >= 1.2 && x <= 25.5)) return false;
+    decimas = static_cast<int>(std::floor(x * 10 + 0.5 + 1e-6));
+    return decimas <= 255;
+}
+
+}  // namespace
+
+char Compilador::Estado::MarcaFuente(const Tsv& t, const Fila& f, bool conNota, const std::string& regla) {
+    const auto v = t.get(f, "fuente");
+    if (!conNota) {
+        if (!v.empty()) error(t.nombre, f.linea, regla, "a row without a mark leaves fuente empty");
+        return registros::kFuenteSinNota;
+    }
+    if (v == "oficial") return registros::kFuenteOficial;
+    if (v == "ejemplo") return registros::kFuenteEjemplo;
+    error(t.nombre, f.linea, regla, v.empty() ? "a mark needs its fuente: oficial or ejemplo"
+                                             : "fuente \"" + v + "\" must be oficial or ejemplo");
+    return registros::kFuenteEjemplo;
+}
+
 void Compilador::Estado::universidadesYGrados() {
     // Line files the degrees point into.
     compilarLineas({"materiasp.txt", "materiasp", true, 100, 23, 70, 0});
@@ -137,9 +165,9 @@ void Compilador::Estado::universidadesYGrados() {
     });
 
     // datcarn
-    Tsv nc = tabla("notas_corte.tsv", {"grado", "universidad", "nota"});
+    Tsv nc = tabla("notas_corte.tsv", {"grado", "universidad", "nota", "fuente"});
     registros::DatCarn dc;
-    std::map<int, std::string> unis, notas;
+    std::map<int, std::string> unis, notas, fuentes;
     for (const auto& f : nc.filas) {
         int codigo = 0;
         if (!Entero(nc.get(f, "grado"), codigo) || !gradoPorCodigo.count(codigo)) {
@@ -162,19 +190,15 @@ void Compilador::Estado::universidadesYGrados() {
             continue;
         }
         int decimas = registros::DatCarn::sinNota;
-        auto s = nc.get(f, "nota");
-        if (!s.empty() && s != "-") {
-            std::replace(s.begin(), s.end(), ',', '.');
-            char* fin = nullptr;
-            double x = std::strtod(s.c_str(), &fin);
-            if (!fin || *fin || x < 1.2 || x > 25.5) {
-                error(nc.nombre, f.linea, "DC-2", "nota \"" + nc.get(f, "nota") + "\" must be a mark from 1.2 to 25.5, or -");
-                continue;
-            }
-            decimas = static_cast<int>(std::floor(x * 10 + 1e-6));
+        const auto s = nc.get(f, "nota");
+        if (!s.empty() && s != "-" && !Decimas(s, decimas)) {
+            error(nc.nombre, f.linea, "DC-2", "nota \"" + s + "\" must be a mark from 1.2 to 25.5, or -");
+            continue;
         }
+        const char marca = MarcaFuente(nc, f, decimas != registros::DatCarn::sinNota, "DC-5");
         lista.push_back(static_cast<char>(u->second));
         notas[g].push_back(static_cast<char>(decimas));
+        fuentes[g].push_back(marca);
     }
     int conNotaAlta = 0;
     for (auto& [g, l] : unis) {
@@ -190,11 +214,18 @@ void Compilador::Estado::universidadesYGrados() {
     for (int g = 1; g <= rec && g <= registros::kGrados; ++g)
         if (!unis.count(g)) aviso(gr.nombre, gr.filas[static_cast<std::size_t>(g - 1)].linea, "DC-4", "degree taught at no university");
     poner("", "datcarn", [&] { auto b = registros::Escribir(dc); return std::string(b.begin(), b.end()); }());
+    {
+        // Line g: the source of each mark of degree record g, in datcarn's order.
+        std::vector<std::string> lineas;
+        for (int g = 1; g <= rec && g <= registros::kGrados; ++g) lineas.push_back(fuentes[g]);
+        ponerLineas("", registros::kFicheroNotasFuente, lineas);
+    }
 
     // dobles: grouped by university, in order of first appearance.
-    Tsv db = tabla("dobles.tsv", {"universidad", "grado1", "grado2"});
+    Tsv db = tabla("dobles.tsv", {"universidad", "grado1", "grado2", "fuente"});
     std::vector<int> orden;
     std::map<int, std::vector<std::string>> miembros;
+    std::map<int, std::string> fuentesDobles;
     for (const auto& f : db.filas) {
         auto u = universidades.find(db.get(f, "universidad"));
         if (u == universidades.end()) {
@@ -208,12 +239,22 @@ void Compilador::Estado::universidadesYGrados() {
                 error(db.nombre, f.linea, "D-3", std::string(c) + " \"" + db.get(f, c) + "\" is not a degree code of grados.tsv");
             PonerColumnas(l, cols, std::to_string(v), true);
         }
-        auto nota = L1(db.get(f, "nota"), db.nombre, f.linea);
-        ancho(db.nombre, f.linea, nota, 4, "D-3", "nota");
+        // Marks in tenths like the degrees', written back with one decimal.
+        const auto s = db.get(f, "nota");
+        int decimas = 0;
+        std::string nota;
+        if (!s.empty() && s != "-") {
+            if (!Decimas(s, decimas))
+                error(db.nombre, f.linea, "D-3", "nota \"" + s + "\" must be a mark from 1.2 to 25.5, or empty");
+            else
+                nota = std::to_string(decimas / 10) + "," + std::to_string(decimas % 10);
+        }
         PonerColumnas(l, col::doblesNota, nota, true);
+        const char marca = MarcaFuente(db, f, !nota.empty(), "D-7");
         if (!miembros.count(u->second)) orden.push_back(u->second);
         auto& m = miembros[u->second];
         m.push_back(QuitarFinal(l));
+        fuentesDobles[u->second].push_back(marca);
         if (m.size() == 26) error(db.nombre, f.linea, "D-4", "more than 25 double degrees at one university");
     }
     std::vector<std::string> out;
@@ -225,6 +266,12 @@ void Compilador::Estado::universidadesYGrados() {
         for (auto& m : miembros[u]) out.push_back(m);
     }
     ponerLineas("", "dobles", out);
+    {
+        // Line j: the source of each pair's mark of the j-th university of dobles.
+        std::vector<std::string> lineas;
+        for (int u : orden) lineas.push_back(fuentesDobles[u]);
+        ponerLineas("", registros::kFicheroDoblesFuente, lineas);
+    }
     // A university's degree grid: its degrees, a heading per branch, and the double degrees.
     {
         std::map<int, int> grados;

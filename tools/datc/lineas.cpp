@@ -90,8 +90,9 @@ void Compilador::Estado::contenidoLineas() {
                 }
                 if (region > 17) aviso(rel, fila, "AR-3", "regions 18 and 19 are listed under region 1 on the map");
                 auto tel = cols(l, 25, 9);
-                if (tel.size() != 9 || !std::all_of(tel.begin(), tel.end(), digito))
-                    aviso(rel, fila, "AR-3", "columns 25-33 should hold the 9-digit telephone");
+                // A made-up centre has no telephone: wholly blank is fine.
+                if (!Recortar(tel).empty() && (tel.size() != 9 || !std::all_of(tel.begin(), tel.end(), digito)))
+                    aviso(rel, fila, "AR-3", "columns 25-33 should hold the 9-digit telephone or be blank");
                 if (l.size() > 33 && l[33] != ' ') error(rel, fila, "AR-3", "column 34 must be blank (is the name longer than 22 characters?)");
                 auto esp = l.size() > 34 ? Recortar(l.substr(34)) : std::string();
                 if (esp.size() % 2 || esp.size() > 10) {

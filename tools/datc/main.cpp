@@ -1,22 +1,30 @@
-// tasmira-datc [-v] SOURCES DEST: compiles the data sources into the data
+// tasmira-datc [-v] [SOURCES [DEST]]: compiles the data sources into the data
 // files, validating them; exit status 1 (and nothing written) on any error.
+// Shipped beside the program with a copy of the sources in datos-fuente/, so
+// that run there with no arguments it rebuilds the program's own data.
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "datc.h"
+#include "globales.h"
 
 int main(int argc, char** argv) {
     bool detalle = false;
-    if (argc == 4 && std::string(argv[1]) == "-v") {
+    if (argc >= 2 && std::string(argv[1]) == "-v") {
         detalle = true;
         --argc, ++argv;
     }
-    if (argc != 3) {
-        std::cerr << "usage: tasmira-datc [-v] SOURCES_DIR OUTPUT_DIR\n";
+    if (argc > 3 || (argc >= 2 && std::string(argv[1]).starts_with("-"))) {
+        std::cerr << "usage: tasmira-datc [-v] [SOURCES_DIR [OUTPUT_DIR]]\n"
+                     "  defaults: datos-fuente/ beside this program, and this program's folder\n";
         return 2;
     }
-    datc::Compilador c(argv[1]);
+    const std::string aqui = globales::DirectorioEjecutable();
+    const std::string fuentes = argc >= 2 ? argv[1] : aqui + "datos-fuente";
+    const std::string destino = argc >= 3 ? argv[2] : aqui;
+    datc::Compilador c(fuentes);
     const bool ok = c.compilar();
     // Untranslated sources are expected while translations are written: one
     // line per language folder unless asked for the detail.
@@ -36,9 +44,10 @@ int main(int argc, char** argv) {
         std::cerr << c.errores().size() << " error(s) in the data sources; nothing written\n";
         return 1;
     }
-    if (!c.escribir(argv[2])) {
-        std::cerr << "cannot write the data files into " << argv[2] << '\n';
+    if (!c.escribir(destino)) {
+        std::cerr << "cannot write the data files into " << destino << "; nothing changed\n";
         return 1;
     }
+    std::cerr << "data files written into " << destino << '\n';
     return 0;
 }
