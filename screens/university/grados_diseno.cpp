@@ -57,7 +57,7 @@ void TForm1::Disenar() {
     GridNotas.SetRowCount(1);
     GridNotas.FixedCols = 0;
     GridNotas.FixedRows = 0;
-    GridNotas.ColWidths = {500, 90};
+    GridNotas.ColWidths = {450, 140};  // room for "Nota de corte (ejemplo)"
     GridNotas.DefaultRowHeight = 18;
     GridNotas.GridLines = false;
     PanelCarSel.SetBounds(372, 600, 620, 4);

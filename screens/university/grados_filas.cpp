@@ -40,6 +40,16 @@ std::string Materia(int i) {
 }
 std::string Cortar(const std::string& s) { return std::string(g::CortarUtf8(s, kAnchoInforme)); }
 
+// A list of marks tells made-up ones from published ones: all made up, its
+// heading says so; a mix, each made-up mark carries an asterisk (and the list
+// ends with the legend); all published, nothing is added.
+std::string CabeceraDeNotas(const g::ResumenNotas& r) { return r.TodasDeEjemplo() ? T(699) : T(296); }
+std::string MarcaDeNota(const std::string& nota, const g::ResumenNotas& r, bool ejemplo) {
+    return r.Mezcladas() && ejemplo ? nota + "*" : nota;
+}
+// The closing words of a report that carries made-up marks.
+std::string AvisoDeEjemplos() { return T(701) + " " + T(702); }
+
 }  // namespace
 
 std::string MediaDeNotas(int suma, int cuantas) {
@@ -175,14 +185,16 @@ DondeSeEstudia UniversidadesDelGrado(int grado) {
         int region;
     };
     std::vector<Linea> lineas;
+    const g::ResumenNotas resumen = g::NotasDelGrado(grado);
     const std::string_view us = Universidades(grado);
     for (std::size_t k = 0; k < us.size(); ++k) {
         const int u = static_cast<unsigned char>(us[k]);
-        lineas.push_back({" < " + g::AjustarAncho(Universidad(u).nombre.vista(), 35), TextoNota(NotaEn(grado, k)),
+        lineas.push_back({" < " + g::AjustarAncho(Universidad(u).nombre.vista(), 35),
+                          MarcaDeNota(TextoNota(NotaEn(grado, k)), resumen, g::NotaDeEjemplo(grado, k)),
                           Universidad(u).region});
     }
     r.filas.push_back({"-" + Blancos(17) + T(593), ""});
-    r.filas.push_back({"", T(296)});
+    r.filas.push_back({"", CabeceraDeNotas(resumen)});
     // Stored order within each region.
     for (int reg = 1; reg <= kRegiones; ++reg) {
         bool cabecera = false;
@@ -197,6 +209,7 @@ DondeSeEstudia UniversidadesDelGrado(int grado) {
             r.filas.push_back({l.universidad, " " + l.nota});
         }
     }
+    if (resumen.Mezcladas()) r.filas.push_back({T(700), ""});
     return r;
 }
 
@@ -211,17 +224,20 @@ std::vector<UniversidadDeRegion> UniversidadesDeRegion(int region) {
 
 std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
     std::vector<Fila> lineas;
+    const g::ResumenNotas resumen = g::NotasDeUniversidad(u);
     const int n = g::NumGrados();
     for (int d = 1; d <= n; ++d) {
         const std::string_view us = Universidades(d);
         for (std::size_t k = 0; k < us.size(); ++k)
             if (static_cast<unsigned char>(us[k]) == u)
-                lineas.push_back({g::AjustarAncho(g::Cat().carreran.linea(d), kAnchoNombre), TextoNota(NotaEn(d, k)), d});
+                lineas.push_back({g::AjustarAncho(g::Cat().carreran.linea(d), kAnchoNombre),
+                                  MarcaDeNota(TextoNota(NotaEn(d, k)), resumen, g::NotaDeEjemplo(d, k)), d});
     }
     std::vector<Fila> filas;
     auto anadir = [&](const std::string& a, const std::string& b, int grado) {
         if (filas.size() < maximo) filas.push_back({a, b, grado});
     };
+    anadir("", CabeceraDeNotas(resumen), 0);
     if (lineas.size() >= 16) {
         for (int b = 1; b <= 5; ++b) {
             bool cab = false;
@@ -246,12 +262,14 @@ std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
         for (int k = 1; k <= grupo.cuenta; ++k) {
             const auto& par = grupo.par[static_cast<std::size_t>(k)];
             // An unknown code reads as no degree, never as the table's title line.
-            anadir(g::AjustarAncho(g::NombreGrado(par.grado1), kAnchoNombre), std::string(par.nota.vista()), 0);
+            anadir(g::AjustarAncho(g::NombreGrado(par.grado1), kAnchoNombre),
+                   MarcaDeNota(std::string(par.nota.vista()), resumen, g::NotaDobleDeEjemplo(gr, k)), 0);
             anadir(" + " + g::NombreGrado(par.grado2), "", 0);
             anadir(Blancos(17) + "-----" + Blancos(5), "", 0);
         }
         break;
     }
+    if (resumen.Mezcladas()) anadir(T(700), "", 0);
     return filas;
 }
 
@@ -372,6 +390,10 @@ Informe InformeDelGrado(int grado) {
     l.negrita();  // the description is a section of its own
     l.anadir("             " + T(278));
     for (const auto& s : SalidasDelGrado(grado)) l.anadir(s);
+    if (g::NotasDelGrado(grado).HayEjemplos()) {
+        l.anadir("");
+        l.anadir(AvisoDeEjemplos());
+    }
     return inf;
 }
 
@@ -379,12 +401,19 @@ Informe InformeDeUniversidad(int universidad, const std::string& nombre) {
     Informe inf;
     Lineas l{inf};
     inf.titulo = Cortar(T(289) + ": " + g::Recortar(nombre));
+    const auto filas = GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme));
     l.negrita();
-    l.conCifra("    " + T(48), T(296));
-    for (const auto& f : GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme))) {
+    // The first row is the marks column's heading.
+    l.conCifra("    " + T(48), filas.empty() ? T(296) : filas[0].nota);
+    for (std::size_t i = 1; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
         // Headings (branches, double degrees) in bold.
         if (f.nombre.rfind("-", 0) == 0 || f.nombre.rfind("   ", 0) == 0) l.negrita();
         l.conCifra(f.nombre, f.nota);
+    }
+    if (g::NotasDeUniversidad(universidad).HayEjemplos()) {
+        l.anadir("");
+        l.anadir(AvisoDeEjemplos());
     }
     return inf;
 }

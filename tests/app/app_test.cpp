@@ -115,6 +115,48 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
     EXPECT_EQ(b.Height(), 154);
 }
 
+// On the shipped data: a published cut-off mark stands as it is, a made-up one
+// is marked where the student reads it, and the printed report says which are
+// examples.
+TEST(Program, PublishedMarksStandAndExamplesAreMarked) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    // Derecho's place in the list of every degree (file order).
+    std::ifstream nombres(std::string(TASMIRA_DATA) + "/carreran", std::ios::binary);
+    int fila = -1;
+    std::string linea;
+    for (int i = 0; std::getline(nombres, linea); ++i)
+        if (linea.rfind("Derecho", 0) == 0 && linea.find_first_not_of(' ', 7) == std::string::npos) fila = i;
+    ASSERT_GE(fila, 0);
+    Carpeta c;
+    c.escribir("guion", "click Tform0.LabelCarreras\nwait 4000\nclick TForm1.menunuevo1\nchoose TForm1.ComboAgru 4\n"
+                        "click TForm1.tree row " + std::to_string(fila) + "\ndump TForm1.GridNotas\n"
+                        "print-to informe.pdf\nclick TForm1.BotImprimirN\n");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    auto fila_de = [&](const std::string& universidad) {
+        std::istringstream in(s.out);
+        for (std::string l; std::getline(in, l);)
+            if (l.find(universidad) != std::string::npos) return l;
+        return std::string();
+    };
+    // Almería: 5,8 as the Andalusian district published it.
+    EXPECT_NE(fila_de("Universidad de Almería").find("|  5,8\""), std::string::npos) << s.out;
+    // Oviedo: an example, marked.
+    const std::string oviedo = fila_de("Universidad de Oviedo");
+    ASSERT_FALSE(oviedo.empty()) << s.out;
+    EXPECT_NE(oviedo.find("*\""), std::string::npos) << oviedo;
+    // The report ends with the examples line.
+    std::string texto;
+    if (FILE* p = ::popen(("pdftotext '" + c.ruta("informe.pdf") + "' - 2>&1").c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) texto.append(b, n);
+        ::pclose(p);
+    }
+    const auto aviso = texto.find("Las notas marcadas como ejemplo no son oficiales");
+    ASSERT_NE(aviso, std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Universidad", aviso), std::string::npos);  // nothing of the report after it
+}
+
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;

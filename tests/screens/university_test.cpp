@@ -88,6 +88,9 @@ protected:
         prog.Escribir("carreran", carreran);
         Binario("datgrados", registros::Escribir(dg));
         Binario("datcarn", registros::Escribir(dc));
+        // Where each mark comes from: Economía's mark at the UGR is published,
+        // the others are examples (lines left out read as examples too).
+        prog.Escribir(registros::kFicheroNotasFuente, "E \nEOE\n");
         Binario("datgrub", registros::Escribir(registros::DatGrub{}));
         Binario("datfps", registros::Escribir(registros::DatFps{}));
         Binario("datluggs", registros::Escribir(std::make_unique<registros::DatLug>().operator*()));
@@ -381,10 +384,12 @@ TEST_F(Universidad, ArbolesDeAgrupacion) {
 
 TEST_F(Universidad, UniversidadesDelGradoPorRegionYMapaDeEstrellas) {
     Elegir(2);
+    // Published and example marks mixed: the plain heading, an asterisk on
+    // each example mark and the legend under the list.
     EXPECT_EQ(Columna(0), (V{"-                 t593", "", "- Region 1", " < " + Pad("Universidad de Granada", 35),
                              "- Region 9", " < " + Pad("Universitat de Barcelona", 35), "- Region 13",
-                             " < " + Pad("Universidad Complutense de Madrid", 35)}));
-    EXPECT_EQ(Columna(1), (V{"", "t296", "", "  5,5", "", "  5,8", "", " 12,5"}));
+                             " < " + Pad("Universidad Complutense de Madrid", 35), "t700"}));
+    EXPECT_EQ(Columna(1), (V{"", "t296", "", "  5,5", "", "  5,8*", "", " 12,5*", ""}));
     EXPECT_TRUE(f1->RegionConUniversidades[13]);
     EXPECT_TRUE(f1->Estrellas->StayOnTop);
     EXPECT_FALSE(f1->RegionConUniversidades[18]);
@@ -443,9 +448,9 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
 
     // Fewer than 16 degrees: no headings.
     ASSERT_TRUE(Guion("click TForm1.ListComunidad row 0\n"));
-    EXPECT_EQ(Columna(0), (V{Pad("Filología", 50), Pad("Economía", 50), Pad("Matemáticas", 50), Pad("Medicina", 50),
-                             Pad("Ingeniería", 50), Pad("Ingeniería", 50)}));
-    EXPECT_EQ(Columna(1), (V{"  6,5", "  5,5", "  4,0", "  1,1", "  6,2", "  3,0"}));
+    EXPECT_EQ(Columna(0), (V{"", Pad("Filología", 50), Pad("Economía", 50), Pad("Matemáticas", 50), Pad("Medicina", 50),
+                             Pad("Ingeniería", 50), Pad("Ingeniería", 50), "t700"}));
+    EXPECT_EQ(Columna(1), (V{" t296", "  6,5*", "  5,5", "  4,0*", "  1,1*", "  6,2*", "  3,0*", " "}));
     EXPECT_TRUE(f1->BotIntUni.Visible);
     EXPECT_TRUE(f1->BotImprimir.Visible);
     f1->BotIntUniMouseUp();
@@ -467,7 +472,9 @@ TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
     f1->ListComunidadClick();
     const V c0 = Columna(0);
     ASSERT_GE(c0.size(), 20u);
-    EXPECT_EQ(c0[0], "-   t515");
+    // Every mark there an example: the heading says so, no asterisks.
+    EXPECT_EQ(f1->GridNotas.CellText(1, 0), " t699");
+    EXPECT_EQ(c0[1], "-   t515");
     EXPECT_EQ(std::count_if(c0.begin(), c0.end(), [](const std::string& s) { return s.rfind("-   t", 0) == 0; }), 4);
     EXPECT_EQ(std::find(c0.begin(), c0.end(), "-   t518"), c0.end());  // branch 4 is not taught there
     // Double degrees follow: heading, pair, second degree, separator.
@@ -602,8 +609,9 @@ TEST_F(Universidad, InformeDelGradoYListaDeUniversidadEnPdf) {
     EXPECT_NE(info.find("el Tasmira"), std::string::npos);
     std::string texto = Pdf("totext -layout", pdf);
     EXPECT_NE(texto.find("2013/14"), std::string::npos);
+    // A report with example marks ends by saying so.
     const char* orden[] = {"t175", "t522: Economía", "t593", "Universidad Complutense de Madrid",
-                           "t277", "t721 7.9", "t278", "Texto economia"};
+                           "t277", "t721 7.9", "t278", "Texto economia", "t701 t702"};
     std::size_t pos = 0;
     for (const char* s : orden) {
         const auto p = texto.find(s, pos);
@@ -632,7 +640,7 @@ TEST_F(Universidad, InformeDelGradoYListaDeUniversidadEnPdf) {
     EXPECT_EQ(g::Informe(1).linea(0), "t289: Universidad de Granada");
     // Each mark in its own column: name, tab, figure.
     EXPECT_EQ(g::Informe(1).linea(1), "    t48\tt296");
-    EXPECT_EQ(g::Informe(1).linea(2), "Filología\t6,5");
+    EXPECT_EQ(g::Informe(1).linea(2), "Filología\t6,5*");
     texto = Pdf("totext -layout", pdf);
     EXPECT_NE(texto.find("t289: Universidad de Granada"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Medicina"), std::string::npos);
