@@ -23,6 +23,7 @@ struct Opciones {
     std::string fotoBienvenida;  // --splash-snapshot
     std::vector<std::string> resto;
     bool ayuda = false;
+    bool version = false;
     std::string error;
 };
 
@@ -32,7 +33,8 @@ Opciones LeerOpciones(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--headless") o.headless = true;
         else if (a == "--exit-after-first-frame") o.salirTrasPrimerCuadro = true;
-        else if (a == "--help") o.ayuda = true;
+        else if (a == "--help" || a == "-h") o.ayuda = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--automate" || a == "--data-dir" || a == "--splash-snapshot") {
             if (i + 1 >= argc) {
                 o.error = a + " needs a value";
@@ -51,6 +53,10 @@ Opciones LeerOpciones(int argc, char** argv) {
 
 const char* kAyuda =
     "usage: tasmira [options] [arg1 [arg2 [language]]]\n"
+    "Guidance for secondary-school students: the routes after ESO and the\n"
+    "Bachillerato in the 2013/14 school year, and four guidance questionnaires.\n"
+    "  --help                    this text\n"
+    "  --version                 the program's version\n"
     "  --headless                no display: a virtual clock, answers from the script\n"
     "  --automate SCRIPT         run SCRIPT once start-up has finished, then exit\n"
     "  --exit-after-first-frame  exit as soon as the first window has been drawn\n"
@@ -62,10 +68,17 @@ const char* kAyuda =
 
 int main(int argc, char** argv) {
     Opciones op = LeerOpciones(argc, argv);
-    if (op.ayuda || !op.error.empty()) {
-        if (!op.error.empty()) std::cerr << "tasmira: " << op.error << "\n";
-        std::cerr << kAyuda;
-        return op.error.empty() ? 0 : 2;
+    if (op.version) {
+        std::cout << "tasmira " << TASMIRA_VERSION << "\n";
+        return 0;
+    }
+    if (op.ayuda) {
+        std::cout << kAyuda;  // asked for: on standard output
+        return 0;
+    }
+    if (!op.error.empty()) {
+        std::cerr << "tasmira: " << op.error << "\n" << kAyuda;
+        return 2;
     }
 
     // 1. The GUI application, on the display or without one.

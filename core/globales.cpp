@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -113,16 +114,39 @@ bool ProbarEscritura(const std::string& ruta) {
     }
     std::error_code ec;
     if (std::filesystem::exists(ruta, ec)) return false;  // there, but not writable
-    // Not there yet: writable when its folder is (the store is then created).
+    // Not there yet: writable when the nearest folder that exists is (the
+    // store and its folders are then created).
     std::filesystem::path dir = std::filesystem::path(ruta).parent_path();
+    while (!dir.empty() && !std::filesystem::exists(dir, ec) && dir != dir.parent_path()) dir = dir.parent_path();
     if (dir.empty()) dir = ".";
-    return ::access(dir.c_str(), W_OK) == 0;
+    return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+}
+
+std::string CarpetaAjustesUsuario() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') base = xdg;  // the rule: only an absolute path counts
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = std::string(home) + "/.config";
+    else return {};
+    return base + "/tasmira/";
+}
+
+std::string ElegirRutaAjustes(const std::string& dir) {
+    const std::string junto = dir + kFicheroAjustes;
+    // Only the installation's own mark decides: a store that is merely not
+    // writable keeps the program in read-only mode, as it always has.
+    std::error_code ec;
+    const bool instalado = std::filesystem::exists(dir + kMarcaInstalado, ec);
+    const std::string usuario = CarpetaAjustesUsuario();
+    return instalado && !usuario.empty() ? usuario + kFicheroAjustes : junto;
 }
 
 ResultadoGrabar GrabarIdioma(int nuevoIdioma) {
     const int anterior = Idioma;
     Idioma = nuevoIdioma;
-    if (!EscribirAjustes(DirPrograma + kFicheroAjustes, Ajustes{Idioma, NombreCentro}))
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(RutaAjustes).parent_path(), ec);
+    if (!EscribirAjustes(RutaAjustes, Ajustes{Idioma, NombreCentro}))
         return ResultadoGrabar::Error;
     return Idioma != anterior ? ResultadoGrabar::Reiniciar : ResultadoGrabar::SinCambio;
 }
@@ -211,10 +235,12 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     std::filesystem::current_path(DirPrograma, ec);
     // 5-6.
     FalloArranque = false;
-    const std::string ajustes = DirPrograma + kFicheroAjustes;
-    SoloLectura = !ProbarEscritura(ajustes);
-    // 7. Settings.
-    const Ajustes a = LeerAjustes(ajustes);
+    RutaAjustes = ElegirRutaAjustes(DirPrograma);
+    SoloLectura = !ProbarEscritura(RutaAjustes);
+    // 7. Settings: the user's own store first; the one beside the program
+    // gives an installed program's defaults (a technician may set them).
+    const std::string junto = DirPrograma + kFicheroAjustes;
+    const Ajustes a = LeerAjustes(std::filesystem::exists(RutaAjustes, ec) ? RutaAjustes : junto);
     NombreCentro = a.centro;
     Idioma = a.idioma;
     UsarCarpetaIdioma = Idioma >= 1 && Idioma <= 3;

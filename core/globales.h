@@ -55,6 +55,15 @@ std::string MensajeFaltaFichero(const std::string& nombre);
 
 // ---- settings store -----------------------------------------------------
 inline constexpr const char* kFicheroAjustes = "tasmira.cfg";
+// Beside an installed program (read-only for the students who run it): the
+// settings then live in each user's configuration folder.
+inline constexpr const char* kMarcaInstalado = "ajustes-de-usuario";
+inline std::string RutaAjustes;  // the store in use, chosen at start-up
+// $XDG_CONFIG_HOME/tasmira/ (else ~/.config/tasmira/); empty without a home.
+std::string CarpetaAjustesUsuario();
+// The store for a program in `dirPrograma`: beside it, or in the user's
+// folder when the program is installed (kMarcaInstalado beside it).
+std::string ElegirRutaAjustes(const std::string& dirPrograma);
 inline constexpr const char* kMsgReiniciar = "Recuerda que hay que reiniciar el Tasmira";
 inline constexpr const char* kMsgNoGraba = "Lo siento. No puedo grabar.";
 

@@ -109,6 +109,34 @@ TEST_F(Globales, GrabarIdiomaAvisaSoloSiCambia) {
     EXPECT_FALSE(std::filesystem::exists(dir.ruta(std::string(kFicheroAjustes) + ".tmp")));
 }
 
+// An installed program keeps each user's settings in the user's folder; the
+// store beside it gives the defaults until the user saves.
+TEST_F(Globales, ProgramaInstaladoGuardaLosAjustesDelUsuario) {
+    const std::string usuario = dir.ruta("config");
+    const char* antes = std::getenv("XDG_CONFIG_HOME");
+    const std::string guardado = antes ? antes : "";
+    ::setenv("XDG_CONFIG_HOME", usuario.c_str(), 1);
+    dir.escribir(kMarcaInstalado, "");
+    Ajustar(2, "IES del Centro");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(RutaAjustes, usuario + "/tasmira/" + kFicheroAjustes);
+    EXPECT_FALSE(SoloLectura);
+    EXPECT_EQ(Idioma, 2);  // the defaults beside the program
+    EXPECT_EQ(NombreCentro, "IES del Centro");
+    EXPECT_EQ(GrabarIdioma(1), ResultadoGrabar::Reiniciar);  // its folder is made
+    EXPECT_EQ(LeerAjustes(RutaAjustes).idioma, 1);
+    EXPECT_EQ(LeerAjustes(RutaAjustes).centro, "IES del Centro");
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).idioma, 2);  // the defaults untouched
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Idioma, 1);  // the user's own store wins from then on
+    // A relative XDG_CONFIG_HOME does not count: HOME's .config does.
+    ::setenv("XDG_CONFIG_HOME", "relativa", 1);
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') EXPECT_EQ(CarpetaAjustesUsuario(), std::string(home) + "/.config/tasmira/");
+    if (antes) ::setenv("XDG_CONFIG_HOME", guardado.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(Globales, NombreFueraDeLatin1SobreviveAlGrabar) {
     dir.escribir(kFicheroAjustes, "idioma=0\ncentro=IES Sant Martí de l\u0140la \u20ac\n");
     ASSERT_TRUE(Arrancar());

@@ -527,6 +527,16 @@ def lomce_buttons():
     save("BitRetro.svg", svg(32, 32, badge("#8a8a9a", GLYPHS["back"])))
 
 
+def icono():
+    # the application's icon: a door of the room left ajar and the guide beside it
+    b = (f'<rect x="2" y="2" width="124" height="124" rx="22" fill="#fdecc0" stroke="{WOOD_DARK}" stroke-width="3"/>'
+         f'<g transform="translate(18 14) scale(0.6)">{door_frame(2, 0)}</g>'
+         + girl_front(None, dx=62, dy=12, scale=0.62))
+    path = os.path.join(os.path.dirname(SRC), "..", "..", "packaging", "icons", "tasmira.svg")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(svg(128, 128, b))
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     guide_strip()
@@ -551,6 +561,7 @@ def main():
     pdf_strip()
     estad_strip()
     lomce_buttons()
+    icono()
 
 
 if __name__ == "__main__":
