@@ -187,6 +187,12 @@ TEST(Program, BadOptionsAreRefused) {
     Carpeta c;
     EXPECT_EQ(Ejecutar({"--automate"}, c).codigo, 2);
     EXPECT_EQ(Ejecutar({"--frobnicate"}, c).codigo, 2);
+    // Asked for, help and version go to standard output and succeed.
+    const Salida v = Ejecutar({"--version"}, c), h = Ejecutar({"--help"}, c);
+    EXPECT_EQ(v.codigo, 0);
+    EXPECT_EQ(v.out.rfind("tasmira ", 0), 0u) << v.out;
+    EXPECT_EQ(h.codigo, 0);
+    EXPECT_NE(h.out.find("--data-dir"), std::string::npos) << h.out;
 }
 
 TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {
