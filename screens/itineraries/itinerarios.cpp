@@ -164,6 +164,7 @@ void TForm2::AbrirCuestionario() {
 void TForm2::BotItinerariosClick() {
     PanelExplica.Hide();
     PanelMenu2.Hide();
+    PanelCuestio.Hide();
     botCuestio.Hide();
     GraficoActivo = true;
     Presentando = true;
@@ -197,7 +198,7 @@ void TForm2::Avanzar() {
 void TForm2::TerminarPresentacion() {
     Presentando = false;
     for (int k = 2; k <= it::kNodos; ++k) {
-        ui::PictureButton& b = *Nodos[static_cast<std::size_t>(k)];
+        ui::Image& b = *Nodos[static_cast<std::size_t>(k)];
         const it::Nodo& n = it::NodoDe(k);
         b.Left = it::XColumna(n.columna);
         b.Top = it::YFila(n.fila);
@@ -269,10 +270,11 @@ void TForm2::MostrarLista(std::vector<std::string> lineas, bool alta) {
     if (NodoActual == 0) x = 320, y = 60;
     if (x + kAnchoLista > 1024 - 30) x = 1024 - 30 - kAnchoLista;
     if (y + alto > 768 - 40) y = 768 - 40 - alto;
-    List_Sel.SetBounds(x, y, 4, 4);
+    PanelLista.SetBounds(x, y, 4, 4);
+    List_Sel.SetBounds(0, 0, 4, 4);
     DestinoAncho_ = kAnchoLista;
     DestinoAlto_ = alto;
-    List_Sel.Show();
+    PanelLista.Show();
     ListaCerrada = false;
     BotCerrarV.SetBounds(x + kAnchoLista - 66, y + alto - 23, BotCerrarV.Width, BotCerrarV.Height);
     BotCerrarV.Show();
@@ -292,11 +294,13 @@ void TForm2::MostrarLista(std::vector<std::string> lineas, bool alta) {
 void TForm2::TimerListaTimer() {
     List_Sel.Width = std::min(DestinoAncho_, List_Sel.Width + 4);
     List_Sel.Height = std::min(DestinoAlto_, List_Sel.Height + 4);
+    PanelLista.Width = List_Sel.Width;
+    PanelLista.Height = List_Sel.Height;
     if (List_Sel.Width >= DestinoAncho_ && List_Sel.Height >= DestinoAlto_) TimerLista.Stop();
 }
 
 void TForm2::CerrarLista() {
-    List_Sel.Hide();
+    PanelLista.Hide();
     botContextual.Hide();
     BotCerrarV.Hide();
     TimerLista.Stop();

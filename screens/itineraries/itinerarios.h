@@ -57,14 +57,16 @@ public:
 
     // The chart's node buttons (node k is button k - 2 here), its list and
     // the contextual button.
-    std::array<ui::PictureButton*, itinerarios::kNodos + 1> Nodos{};
-    ui::ListBox& List_Sel = add<ui::ListBox>("List_Sel");
+    std::array<ui::Image*, itinerarios::kNodos + 1> Nodos{};
+    ui::Panel& PanelLista = add<ui::Panel>("PanelLista");  // keeps the list above the chart
+    ui::ListBox& List_Sel = addIn<ui::ListBox>(PanelLista, "List_Sel");
     ui::Button& BotCerrarV = add<ui::Button>("BotCerrarV");
     ui::Button& botContextual = add<ui::Button>("botContextual");
 
     // The education-system panel.
     ui::Panel& PanelExplica = add<ui::Panel>("PanelExplica");
     ui::Label& LabelNota = addIn<ui::Label>(PanelExplica, "LabelNota");
+    std::vector<ui::Label*> Etapas;
     ui::Button& BotCerrarExplica = addIn<ui::Button>(PanelExplica, "BotCerrarExplica");
     ui::Panel& PanelEx = addIn<ui::Panel>(PanelExplica, "PanelEx");
     ui::ListBox& ListBoxEx = addIn<ui::ListBox>(PanelEx, "ListBoxEx");

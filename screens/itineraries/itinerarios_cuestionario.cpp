@@ -218,6 +218,7 @@ void TForm2::ListresCuesDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState
     if (linea1 == 10) itinerario = Resultado.principal, caja = ui::Rect{r.left + 50, r.top, r.left + 75, r.bottom};
     if (linea1 >= 17 && linea1 <= 22) itinerario = Resultado.orden[static_cast<std::size_t>(linea1 - 16)];
     if (linea1 == 25) itinerario = Resultado.segunda ? Resultado.segunda : Resultado.principal;
+    if (itinerario == 0) return;
     if (const ui::Bitmap* icono = Iconos.frames.Frame(it::IconoDe(itinerario))) c.StretchDraw(caja, *icono);
 }
 

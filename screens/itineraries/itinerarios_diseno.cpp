@@ -34,9 +34,9 @@ ui::Bitmap MarcaNodo() {
 
 TForm2::TForm2(ui::Application& app) : ui::Form(app, "TForm2") {
     for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)] = &addIn<ui::Label>(payuda, "LabelAyu" + std::to_string(i));
-    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)] = &add<ui::PictureButton>(NombreNodo(k));
+    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)] = &add<ui::Image>(NombreNodo(k));
     // The list and its buttons lie over the node buttons.
-    List_Sel.BringToFront();
+    PanelLista.BringToFront();
     BotCerrarV.BringToFront();
     botContextual.BringToFront();
     payuda.BringToFront();
@@ -93,25 +93,59 @@ void TForm2::Disenar() {
 
     const ui::Bitmap marca = MarcaNodo();
     for (int k = 2; k <= it::kNodos; ++k) {
-        ui::PictureButton& b = *Nodos[static_cast<std::size_t>(k)];
-        b.SetBounds(0, 0, 16, 16);
-        b.Glyph = marca;
+        ui::Image& b = *Nodos[static_cast<std::size_t>(k)];
+        b.SetBounds(0, 0, 14, 14);
+        b.Picture = marca;
+        b.Transparent = true;
+        b.cursor = ui::Cursor::HandPoint;
         b.ShowHint = true;
         b.Hide();
     }
     List_Sel.style = ui::ListStyle::OwnerDrawFixed;
     List_Sel.ItemHeight = 17;
-    List_Sel.Hide();
+    PanelLista.BevelOuter = ui::Bevel::None;
+    PanelLista.Hide();
     BotCerrarV.SetBounds(0, 0, 60, 20);
     BotCerrarV.Hide();
     botContextual.SetBounds(0, 0, 130, 26);
     botContextual.Hide();
 
-    PanelExplica.SetBounds(0, 0, 1024, 768);
+    // What only a mode shows starts hidden.
+    Mostrar({&PanelMenu2, &PanelCuestio, &PanelCar, &LabelAviso, &ListresCues, &BotContinuar, &grabar, &ImpResul}, false);
+
+    // The education-system diagram: stages from 2º ESO up, each with the
+    // icon that explains it.
+    PanelExplica.SetBounds(306, 30, 710, 730);
     PanelExplica.Hide();
-    LabelNota.SetBounds(40, 690, 900, 22);
-    BotCerrarExplica.SetBounds(40, 720, 150, 32);
-    PanelEx.SetBounds(300, 120, 640, 460);
+    struct Etapa { const char* nombre; int x, y; };
+    static const Etapa kEtapas[] = {
+        {"LabelG3", 40, 600}, {"LabelEx3", 40, 540}, {"LabelEx11", 40, 480}, {"LabelEx4", 380, 480},
+        {"LabelEx12", 40, 400}, {"LabelEx13", 380, 400}, {"LabelEx15", 40, 300}, {"LabelEx17", 380, 300},
+        {"LabelEx19", 40, 200}, {"LabelEx14", 380, 200},
+    };
+    for (const Etapa& e : kEtapas) {
+        ui::Label& l = addIn<ui::Label>(PanelExplica, e.nombre);
+        l.SetBounds(e.x, e.y, 280, 40);
+        l.WordWrap = true;
+        Etapas.push_back(&l);
+    }
+    struct Icono { int imagen, x, y; };
+    static const Icono kIconos[] = {{25, 330, 600}, {23, 330, 540}, {16, 330, 480}, {19, 670, 480}, {15, 330, 400},
+                                    {20, 670, 400}, {17, 330, 300}, {32, 670, 300}, {18, 330, 200}, {31, 670, 200},
+                                    {21, 330, 120}};
+    const ui::Bitmap info = MarcaNodo();
+    for (const Icono& i : kIconos) {
+        ui::Image& img = addIn<ui::Image>(PanelExplica, "Image" + std::to_string(i.imagen));
+        img.SetBounds(i.x, i.y + 2, 14, 14);
+        img.Picture = info;
+        img.Transparent = true;
+        img.cursor = ui::Cursor::HandPoint;
+        const int cual = i.imagen;
+        img.onClick = [this, cual] { ExplicaTema(cual); };
+    }
+    LabelNota.SetBounds(40, 660, 480, 40);
+    BotCerrarExplica.SetBounds(540, 660, 150, 32);
+    PanelEx.SetBounds(30, 60, 640, 460);
     ListBoxEx.SetBounds(4, 4, 632, 410);
     BotCerrarEx.SetBounds(520, 420, 110, 32);
     PanelEx.Hide();
@@ -227,6 +261,10 @@ void TForm2::Refrescar() {
     BotCerrarExplica.Caption = T(82);
     BotExplica.Caption = T(263);
     LabelNota.Caption = T(672) + " " + T(125);
+    // Stages of the diagram, in the order they were placed.
+    const std::string etapas[] = {"2º " + T(2), "3º " + T(2), "4º " + T(2), T(555), T(88),
+                                  T(512), T(111) + " " + T(140), T(513), T(522), "+" + T(536)};
+    for (std::size_t i = 0; i < Etapas.size() && i < std::size(etapas); ++i) Etapas[i]->Caption = etapas[i];
     BotImpTit.Caption = T(274);
     for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->Hint = it::PistaDe(k);
 }

@@ -363,7 +363,7 @@ TEST_F(Itinerarios, NodosYListasDelGrafico) {
         "expect TForm2.List_Sel.width = \"300\"\n"
         // a click while a list is open only closes it
         "click TForm2.BitBtn40\n"
-        "expect TForm2.List_Sel.visible = false\n"
+        "expect TForm2.List_Sel.showing = false\n"
         "click TForm2.BitBtn40\n"
         "expect TForm2.List_Sel.items = \"t118||Ciclo a|Ciclo b\"\n"
         "click TForm2.BotCerrarV\n"
