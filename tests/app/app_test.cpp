@@ -250,6 +250,8 @@ click Tform0.LabelIti
 wait 500
 snapshot Tform0 puerta.png
 wait 2000
+expect TForm2.visible = true
+click TForm2.BitAcabarLogse
 expect Tform0.visible = true
 answer no
 key Escape

@@ -1,0 +1,270 @@
+// TForm2's design: the places of its components, the wiring of their events,
+// and what its creation and a change of language set.
+#include "comun.h"
+#include "itinerarios.h"
+
+using namespace pantallas;
+namespace g = globales;
+namespace it = itinerarios;
+
+namespace {
+// Names of the node buttons as the form was first drawn: node k is button k - 1.
+std::string NombreNodo(int k) {
+    if (k == 2) return "b1";
+    if (k == 3) return "B2";
+    return "BitBtn" + std::to_string(k - 1);
+}
+
+// A small round mark on the chart: what a node button shows.
+ui::Bitmap MarcaNodo() {
+    ui::Bitmap b(14, 14, ui::Color(255, 255, 255));
+    ui::Canvas c = b.GetCanvas();
+    c.brush.color = ui::Color(30, 80, 200);
+    c.pen.color = ui::Color(10, 30, 90);
+    c.Ellipse(ui::Rect{1, 1, 13, 13});
+    c.brush.style = ui::BrushStyle::Clear;
+    c.font.name = "Sans";
+    c.font.height = 10;
+    c.font.bold = true;
+    c.font.color = ui::colores::White;
+    c.TextOut(5, 1, "i");
+    return b;
+}
+}  // namespace
+
+TForm2::TForm2(ui::Application& app) : ui::Form(app, "TForm2") {
+    for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)] = &addIn<ui::Label>(payuda, "LabelAyu" + std::to_string(i));
+    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)] = &add<ui::Image>(NombreNodo(k));
+    // The list and its buttons lie over the node buttons.
+    PanelLista.BringToFront();
+    BotCerrarV.BringToFront();
+    botContextual.BringToFront();
+    payuda.BringToFront();
+    PanelExplica.BringToFront();
+    Disenar();
+    Conectar();
+    FormCreate();
+}
+
+void TForm2::Disenar() {
+    degradeIti.SetBounds(0, 0, 1024, 768);
+    TilArr.SetBounds(0, 0, 1024, 30);
+    LabelAno.SetBounds(40, 610, 260, 90);
+    LabelNom.SetBounds(40, 720, 900, 30);
+
+    PanelItiner.SetBounds(0, 0, 1024, 768);
+    PanelItiner.BevelOuter = ui::Bevel::None;
+    PanelMenu.SetBounds(20, 300, 270, 4 * 44 + 8);
+    ui::Button* menu[] = {&BotItinerarios, &BotExplica, &botCuestio, &BitAcabarLogse};
+    for (int i = 0; i < 4; ++i) menu[i]->SetBounds(8, 8 + 44 * i, 254, 38);
+    PanelMenu2.SetBounds(PanelMenu.Left + PanelMenu.Width - 20, PanelMenu.Top + 88, 330, 3 * 44 + 40);
+    ui::Button* m2[] = {&BotCuestio1, &BotCuestio3, &BotCuestio2};
+    for (int i = 0; i < 3; ++i) m2[i]->SetBounds(8, 8 + 44 * i, 314, 38);
+    LabelGM.SetBounds(8, 8 + 44 * 3, 314, 28);
+    LabelGM.WordWrap = true;
+
+    PanelCuestio.SetBounds(310, 40, 700, 670);
+    Gcuestio.SetBounds(4, 4, 692, 600);
+    Gcuestio.SetColCount(3);
+    Gcuestio.FixedCols = 0;
+    Gcuestio.FixedRows = 1;
+    Gcuestio.ColWidths = {470, 150, 50};
+    Gcuestio.DefaultRowHeight = 22;
+    ListresCues.SetBounds(4, 4, 692, 600);
+    ListresCues.style = ui::ListStyle::OwnerDrawFixed;
+    ListresCues.ItemHeight = 20;
+    ui::Button* abajo[] = {&BotResCues, &ImpResul, &grabar, &AcabarCues};
+    for (int i = 0; i < 4; ++i) abajo[i]->SetBounds(4 + 150 * i, 620, 144, 34);
+    BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 10, AcabarCues.Top - 4, 120, 38);
+    PanelCar.SetBounds(40, 60, 620, 480);
+    ListCar.SetBounds(4, 4, 612, 424);
+    BotImpTit.SetBounds(4, 436, 200, 34);
+    BotCerrar.SetBounds(500, 436, 110, 34);
+    LabelAviso.SetBounds(0, 0, 260, 22);
+    LabelAviso.color = ui::Color(255, 255, 200);
+
+    payuda.SetBounds(6, 40, 294, 184);
+    chica.SetBounds(4, 8, 56, 168);
+    for (int i = 1; i <= 8; ++i) {
+        ui::Label& l = *LabelAyu[static_cast<std::size_t>(i)];
+        l.SetBounds(64, 6 + 21 * (i - 1), 226, 20);
+        l.Transparent = true;
+    }
+
+    const ui::Bitmap marca = MarcaNodo();
+    for (int k = 2; k <= it::kNodos; ++k) {
+        ui::Image& b = *Nodos[static_cast<std::size_t>(k)];
+        b.SetBounds(0, 0, 14, 14);
+        b.Picture = marca;
+        b.Transparent = true;
+        b.cursor = ui::Cursor::HandPoint;
+        b.ShowHint = true;
+        b.Hide();
+    }
+    List_Sel.style = ui::ListStyle::OwnerDrawFixed;
+    List_Sel.ItemHeight = 17;
+    PanelLista.BevelOuter = ui::Bevel::None;
+    PanelLista.Hide();
+    BotCerrarV.SetBounds(0, 0, 60, 20);
+    BotCerrarV.Hide();
+    botContextual.SetBounds(0, 0, 130, 26);
+    botContextual.Hide();
+
+    // What only a mode shows starts hidden.
+    Mostrar({&PanelMenu2, &PanelCuestio, &PanelCar, &LabelAviso, &ListresCues, &BotContinuar, &grabar, &ImpResul}, false);
+
+    // The education-system diagram: stages from 2º ESO up, each with the
+    // icon that explains it.
+    PanelExplica.SetBounds(306, 30, 710, 730);
+    PanelExplica.Hide();
+    struct Etapa { const char* nombre; int x, y; };
+    static const Etapa kEtapas[] = {
+        {"LabelG3", 40, 600}, {"LabelEx3", 40, 540}, {"LabelEx11", 40, 480}, {"LabelEx4", 380, 480},
+        {"LabelEx12", 40, 400}, {"LabelEx13", 380, 400}, {"LabelEx15", 40, 300}, {"LabelEx17", 380, 300},
+        {"LabelEx19", 40, 200}, {"LabelEx14", 380, 200},
+    };
+    for (const Etapa& e : kEtapas) {
+        ui::Label& l = addIn<ui::Label>(PanelExplica, e.nombre);
+        l.SetBounds(e.x, e.y, 280, 40);
+        l.WordWrap = true;
+        Etapas.push_back(&l);
+    }
+    struct Icono { int imagen, x, y; };
+    static const Icono kIconos[] = {{25, 330, 600}, {23, 330, 540}, {16, 330, 480}, {19, 670, 480}, {15, 330, 400},
+                                    {20, 670, 400}, {17, 330, 300}, {32, 670, 300}, {18, 330, 200}, {31, 670, 200},
+                                    {21, 330, 120}};
+    const ui::Bitmap info = MarcaNodo();
+    for (const Icono& i : kIconos) {
+        ui::Image& img = addIn<ui::Image>(PanelExplica, "Image" + std::to_string(i.imagen));
+        img.SetBounds(i.x, i.y + 2, 14, 14);
+        img.Picture = info;
+        img.Transparent = true;
+        img.cursor = ui::Cursor::HandPoint;
+        const int cual = i.imagen;
+        img.onClick = [this, cual] { ExplicaTema(cual); };
+    }
+    LabelNota.SetBounds(40, 660, 480, 40);
+    BotCerrarExplica.SetBounds(540, 660, 150, 32);
+    PanelEx.SetBounds(30, 60, 640, 460);
+    ListBoxEx.SetBounds(4, 4, 632, 410);
+    BotCerrarEx.SetBounds(520, 420, 110, 32);
+    PanelEx.Hide();
+}
+
+void TForm2::Conectar() {
+    KeyPreview = true;
+    onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };
+    onActivate = [this] { FormActivate(); };
+    onClick = [this] {
+        if (!ListaCerrada) CerrarLista();
+        Avanzar();
+    };
+    onMouseMove = [this](ui::Shift, int, int) { botContextual.font.color = ui::colores::White; };
+    PanelMenu.onClick = [this] { Avanzar(); };
+    payuda.onClick = [this] { Avanzar(); };
+    BotItinerarios.onClick = [this] { BotItinerariosClick(); };
+    BotExplica.onClick = [this] { BotExplicaClick(); };
+    BitAcabarLogse.onClick = [this] { BitAcabarLogseClick(); };
+    botCuestio.onMouseMove = [this](ui::Shift, int, int) { PanelMenu2.Show(); };
+    botCuestio.onClick = [this] { PanelMenu2.Show(); };
+    for (ui::Button* b : {&BotItinerarios, &BitAcabarLogse})
+        b->onMouseMove = [this](ui::Shift, int, int) { PanelMenu2.Hide(); };
+    degradeIti.onMouseMove = [this](ui::Shift, int, int) { LabelAviso.Hide(); };
+    BotCuestio1.onClick = [this] { BotCuestio1Click(); };
+    BotCuestio3.onClick = [this] { BotCuestio3Click(); };
+    BotCuestio2.onClick = [this] { BotCuestio2Click(); };
+    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->onClick = [this, k] { b48Click(k); };
+    BotCerrarV.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotCerrarVMouseUp(); };
+    botContextual.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { botContextualMouseUp(); };
+    botContextual.onMouseMove = [this](ui::Shift, int, int) { botContextual.font.color = ui::Color(0, 0, 128); };
+    List_Sel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { List_SelDrawItem(c, i, r, s); };
+    TimerParpadeo.onTimer = [this] { TimerParpadeoTimer(); };
+    TimerLista.onTimer = [this] { TimerListaTimer(); };
+    TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
+    BotCerrarExplica.onClick = [this] { BitAcabarLogseClick(); };
+    BotCerrarEx.onClick = [this] { PanelEx.Hide(); };
+
+    Gcuestio.onClick = [this] { GcuestioClick(); };
+    BotResCues.onClick = [this] { BotResCuesClick(); };
+    ListresCues.onClick = [this] { ListresCuesClick(); };
+    ListresCues.onMouseMove = [this](ui::Shift, int x, int y) { ListresCuesMouseMove(x, y); };
+    ListresCues.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListresCuesDrawItem(c, i, r, s); };
+    ImpResul.onClick = [this] { ImpResulClick(); };
+    grabar.onClick = [this] { grabarClick(); };
+    BotImpTit.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotImpTitMouseUp(); };
+    BotCerrar.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { PanelCar.Hide(); };
+    ListCar.onClick = [this] { PanelCar.Hide(); };
+    AcabarCues.onClick = [this] { acabarCuesClick(); };
+    BotContinuar.onClick = [this] { BotContinuarClick(); };
+}
+
+void TForm2::FormCreate() {
+    ReglaGeometria(*this);
+    AspectoComun(*this);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Gcuestio, &ListresCues, &List_Sel, &ListCar, &ListBoxEx}) {
+        c->font.bold = false;
+        c->font.size = 10;
+    }
+    ListresCues.font.name = "Courier New";
+    ListCar.font.name = "Courier New";
+    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
+    Mosaico(degradeIti, g::ImagenCompartida::Suelo);
+    Vinetas.frames.Clear();
+    Vinetas.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    Iconos.frames.Clear();
+    Iconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ayudaLeft_ = payuda.Left;
+    ayudaTop_ = payuda.Top;
+    AvisoLimite = true;
+    Refrescar();
+    if (!it::CargarTablas()) g::FalloArranque = true;
+}
+
+// Texts and colours; called again when the language changes.
+void TForm2::Refrescar() {
+    color = C(g::ColorFondo);
+    PanelItiner.color = C(g::ColorFondo);
+    PanelExplica.color = C(g::ColorFondo);
+    payuda.color = C(g::ColorFondo);
+    Gcuestio.color = C(g::ColorVerde);
+    List_Sel.color = C(g::ColorCrema);
+    botContextual.color = ui::colores::Yellow;
+    for (ui::ShadowLabel* l : {&LabelAno, &LabelNom}) {
+        l->font.color = C(g::ColorTexto);
+        l->ShadowColor = ui::colores::White;
+    }
+    LabelAno.Caption = T(175) + "\r2013/14";
+    LabelAno.font.size = 33;
+    const std::string centro = g::QuitarBlancosFinales(g::NombreCentro);
+    const std::size_t n = g::ContarCaracteres(centro);
+    LabelNom.Caption = centro;
+    LabelNom.font.size = n > 45 ? 16 : n >= 36 ? 18 : n >= 26 ? 20 : 22;
+
+    Caption = T(338) + "  " + g::NombreCentro;
+    BotItinerarios.Caption = T(21);
+    botCuestio.Caption = T(52);
+    BitAcabarLogse.Caption = T(82);
+    BotCuestio1.Hint = T(3);
+    BotCuestio2.Hint = T(4);
+    BotCuestio3.Hint = T(75);
+    BotCuestio1.Caption = T(76);
+    BotCuestio2.Caption = T(77);
+    BotCuestio3.Caption = T(91);
+    LabelGM.Caption = "El cuestionario de grado medio todavía no está disponible aquí.";
+    LabelGM.font.bold = false;
+    LabelGM.font.size = 9;
+    LabelAviso.Caption = T(283);
+    botContextual.Caption = T(43);
+    BotCerrarV.Caption = T(13);
+    BotCerrarEx.Caption = T(13);
+    BotCerrarExplica.Caption = T(82);
+    BotExplica.Caption = T(263);
+    LabelNota.Caption = T(672) + " " + T(125);
+    // Stages of the diagram, in the order they were placed.
+    const std::string etapas[] = {"2º " + T(2), "3º " + T(2), "4º " + T(2), T(555), T(88),
+                                  T(512), T(111) + " " + T(140), T(513), T(522), "+" + T(536)};
+    for (std::size_t i = 0; i < Etapas.size() && i < std::size(etapas); ++i) Etapas[i]->Caption = etapas[i];
+    BotImpTit.Caption = T(274);
+    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->Hint = it::PistaDe(k);
+}

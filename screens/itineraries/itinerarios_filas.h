@@ -1,0 +1,159 @@
+// The rows and lines of the itineraries screen, computed from its tables
+// alone: the chart's node lists and printed plans, the help topics, and the
+// school questionnaire's scoring, rankings, results and report. Nothing here
+// knows a component; the screen fills its lists with these lines, the printed
+// and saved reports are made of them, and tests call them directly.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textofijo.h"
+
+namespace itinerarios {
+
+// ---- the screen's own tables ---------------------------------------------
+// Loaded at the screen's creation from the language folder; every line
+// display-converted and padded to its width.
+struct Tablas {
+    globales::TablaLineas<60> materias, informa;
+    globales::TablaLineas<50> fps, cuestion;
+    globales::TablaLineas<54> itinerar;
+    std::array<std::string, 81> consejo{};  // advice line k = itinerar line 29 + k
+    std::array<std::string, 8> estudios{};  // itinerar lines 21..27, 35 characters
+};
+Tablas& Datos();
+// False when a file was missing (already told to the user).
+bool CargarTablas();
+
+// The first n characters of a text (a UTF-8 sequence counts as one).
+std::string Primeros(std::string_view s, std::size_t n);
+// Characters desde..hasta (1-based, inclusive) of a line.
+std::string Columnas(std::string_view s, std::size_t desde, std::size_t hasta);
+
+// ---- the chart -------------------------------------------------------------
+inline constexpr int kNodos = 51;  // nodes 2..51 have a button
+struct Nodo {
+    int fila = 0, columna = 0;
+    std::array<int, 3> pista{};  // text slots of the hint, 0 for none
+};
+const Nodo& NodoDe(int k);  // k 2..51; node 0 otherwise
+std::string PistaDe(int k);
+
+// Grid of the chart: column c starts at x, row r at y.
+inline int XColumna(int c) { return 50 + (c - 1) * 10; }
+inline int YFila(int r) { return (r - 1) * 15; }
+
+// A subject group: course digit and kinds (a second group is optional).
+struct GrupoMaterias {
+    int curso = 0;
+    std::vector<int> tipos;
+};
+// The lines of an information topic (chars 3-60 of its informa lines).
+std::vector<std::string> Informacion(int tema);
+// A subject list under its heading.
+std::vector<std::string> Materias(const std::string& cabecera, const GrupoMaterias& a,
+                                  const GrupoMaterias* b = nullptr);
+// The studies of branch code 0..5 under a heading.
+std::vector<std::string> EstudiosDeRama(int rama, const std::string& cabecera);
+
+// What a node does when clicked.
+struct Accion {
+    enum class Tipo { Nada, Informacion, Materias, Plan } tipo = Tipo::Nada;
+    int tema = 0;             // information topic
+    bool alta = false;        // the tall list
+    std::string cabecera;     // subject lists
+    GrupoMaterias a, b;       // b.curso == 0: no second group
+    int plan = 0;             // printed plan
+};
+Accion AccionDe(int nodo);
+// The lines a node's list shows (empty for a printed plan).
+std::vector<std::string> LineasDe(const Accion& a);
+
+// The contextual button's target of a node: a branch code 0..5 with its
+// heading slot, or another screen.
+struct Contexto {
+    enum class Tipo { Nada, Rama, Certificados, Iniciales, GradoMedio } tipo = Tipo::Nada;
+    int rama = 0, cabecera = 0;
+};
+Contexto ContextoDe(int nodo);
+bool TieneContexto(int nodo);
+
+// A printed plan: title and lines for the three-column print.
+struct Plan {
+    std::string titulo;
+    std::vector<std::string> lineas;
+};
+Plan PlanImpreso(int plan);
+
+// The eight help lines of a topic; false for a topic that keeps the last lines.
+bool LineasAyuda(int tema, std::array<std::string, 9>& lineas);
+
+// ---- the school questionnaire ----------------------------------------------
+struct Pregunta {
+    std::string texto;
+    int peso = 0, escala = 0, estado = 0;  // never loaded: all 0
+};
+// Rows 1..n (index 0 unused); a row past the end reads as never loaded.
+struct Respuestas {
+    std::vector<Pregunta> filas{Pregunta{}};
+    const Pregunta& Fila(int r) const;
+    int Cuenta() const { return static_cast<int>(filas.size()) - 1; }
+};
+// A statement line: weight code, scale code, text.
+Pregunta LeerPregunta(std::string_view linea);
+
+int SiguienteEstado(int escala, int estado);
+// The label slot and mark of a state; false when the scale changes nothing.
+bool EtiquetaDe(int escala, int estado, int& slot, std::string& marca);
+double Puntos(int peso, int escala, int estado);
+double Maximo(int peso);
+
+inline constexpr int kPrimeraParte = 35;
+// Mark out of ten over rows 1..35, rounded to one decimal as shown.
+double Nota(const Respuestas& r);
+// A 4-character number with one decimal: 7.5 -> " 7.5".
+std::string Cifra(double x);
+
+inline constexpr int kItinerarios = 13;
+inline constexpr int kGrupos = 20;
+// The statement numbers of each group 1..20 (third block of datgrub).
+using Grupos = std::array<std::vector<int>, kGrupos + 1>;
+Grupos GruposDelCatalogo();
+
+struct Analisis {
+    std::array<double, kGrupos + 1> notaA{}, notaB{};
+    std::array<std::string, kItinerarios + 1> lineaA{}, lineaB{};  // sorted
+    std::array<int, kItinerarios + 1> orden{};                     // OrdenItinerarios
+    int primero = 0, segundo = 0;
+    std::string recomendacion1, recomendacion2;
+    int principal = 0, segunda = 0;
+};
+Analisis AnalizarCompleto(const Respuestas& r, const Grupos& g);
+// Recommendation of an itinerary 1..13.
+std::string Recomendacion(int itinerario);
+
+// The results list of the full questionnaire.
+std::vector<std::string> ResultadosCompletos(const Analisis& a, double nota, const Grupos& g);
+
+// The first part: verdict lines and whether the second part follows.
+struct PrimeraParte {
+    std::vector<std::string> lineas;
+    bool segundaParte = false;
+};
+// `avisoLimite` is spent when the borderline text is given.
+PrimeraParte AnalizarPrimeraParte(const Respuestas& r, int enUso, double nota, const Grupos& g,
+                                  bool& avisoLimite);
+
+// The icon of an itinerary 1..13 in the main screen's list.
+int IconoDe(int itinerario);
+
+// The details of a ranked itinerary.
+std::vector<std::string> Detalles(int itinerario);
+
+// The saved results: one line each, the platform's line ending.
+std::string TextoGuardado(const std::string& titulo, const std::vector<std::string>& lineas);
+
+}  // namespace itinerarios
