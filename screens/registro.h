@@ -16,12 +16,14 @@ using Fabricas = std::map<std::string, Fabrica>;
 // One per screen area.
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
     Fabricas f;
     RegistrarPrincipal(f);
     RegistrarUniversidad(f);
+    RegistrarCuestionarios(f);
     return f;
 }
 

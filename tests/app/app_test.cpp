@@ -84,7 +84,7 @@ TEST(CreationOrder, EveryRegisteredScreenHasItsPlace) {
     for (auto& p : arranque::OrdenCreacion()) enOrden.insert(p.pantalla);
     const auto fabricas = pantallas::TodasLasFabricas();
     for (const auto& [nombre, f] : fabricas) EXPECT_TRUE(enOrden.count(nombre)) << nombre;
-    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4"}) EXPECT_TRUE(fabricas.count(hecha)) << hecha;
+    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4", "TFormCon", "Tprofe"}) EXPECT_TRUE(fabricas.count(hecha)) << hecha;
 }
 
 TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
@@ -113,6 +113,37 @@ TEST(Program, HeadlessStartUpShowsTheMainScreenAndTheSplashGoesAway) {
     const ui::Bitmap b = ui::Bitmap::LoadFromFile(c.ruta("splash.png"));
     ASSERT_EQ(b.Width(), 354);
     EXPECT_EQ(b.Height(), 154);
+}
+
+TEST(Program, DoorsEightAndSevenOpenTheQuestionnaires) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(wait 5600
+click Tform0.LabelCuesB
+wait 2400
+expect TFormCon.visible = true
+click TFormCon.Menucua
+click TFormCon.ListCua row 2
+click TFormCon.VerResul
+expect TFormCon.ListResul.visible = true
+dblclick TFormCon.ListResul row 0
+expect TFormCon.ListCarreras.visible = true
+click TFormCon.acabarCua
+click TFormCon.BotPorque
+expect TFormCon.ListPorque.visible = true
+click TFormCon.acabarCua
+click TFormCon.acabarCua
+click TFormCon.MenuRetroCon
+expect Tform0.visible = true
+click Tform0.LabelProfe
+wait 2400
+expect Tprofe.visible = true
+expect Tprofe.PanelFrase.visible = true
+click Tprofe.BotSi
+expect Tprofe.BotNo.visible = true
+)");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
 }
 
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
