@@ -196,6 +196,8 @@ std::vector<std::string> TFormCon::PorqueDeFila(int fila) const {
 void TFormCon::BotPorqueClick() {
     ListPorque.Clear();
     ListPorque.Items = PorqueDeFila(ListResul.Row);
+    // The score the reasons explain, beside the itinerary's name.
+    if (!ListPorque.Items.empty()) ListPorque.Items[0] += "   " + g::Recortar(ListResul.Cell(1, ListResul.Row));
     MostrarVista(Vista::Porque);
 }
 

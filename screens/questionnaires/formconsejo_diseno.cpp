@@ -44,15 +44,15 @@ void TFormCon::Disenar() {
     ListResul.ColWidths = {360, 60};
     ListResul.DefaultRowHeight = kAltoFila;
     ListResul.GridLines = false;
-    ui::Button* abajo[] = {&VerResul, &revisa, &acabarCua, &BotPorque, &ImpResul, &grabar};
-    for (int i = 0; i < 6; ++i) abajo[i]->SetBounds(8 + 108 * i, 624, 104, 40);
+    // The action buttons line up under the work area as each view shows them.
+    for (ui::Button* b : {&VerResul, &revisa, &acabarCua, &BotPorque, &ImpResul, &grabar}) b->SetBounds(8, 624, 156, 40);
     LabelAviso.SetBounds(20, 0, 300, 22);
     LabelAviso.color = ui::Color(255, 255, 160);
     LabelAviso.Transparent = false;
 
-    payuda.SetBounds(36, 300, 270, 300);
+    payuda.SetBounds(36, 290, 270, 364);
     payuda.BevelOuter = ui::Bevel::None;
-    chica.SetBounds(4, 120, 56, 168);
+    chica.SetBounds(8, 190, 56, 168);
     chica.Transparent = true;
     for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)]->SetBounds(8, 6 + 22 * (i - 1), 258, 22);
 }
@@ -120,8 +120,10 @@ void TFormCon::FormCreate() {
     AspectoComun(*this);
     labelCentro.font.size = 15;
     labelCentro.Caption = g::QuitarBlancosFinales(g::NombreCentro) + " - " + "2013/14";
-    labelCentro.font.color = C(g::ColorTexto);
-    labelCentro.color = C(g::ColorResalte);
+    // As the degree screen's: the highlight colour as a band under the
+    // letters hid the floor, so only the letters and their shadow show.
+    labelCentro.Transparent = true;
+    labelCentro.font.color = C(g::ColorGranate);
     labelCentro.ShadowColor = C(g::ColorSombra);
     color = C(g::ColorFondo);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&PanelListCon, &ListResul, &ListCua, &Listint, &ListPorque, &payuda})

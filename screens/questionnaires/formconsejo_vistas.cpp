@@ -29,6 +29,9 @@ void TFormCon::MostrarVista(Vista v) {
                             &ListResul, &ListCarreras, &ListPorque, &VerResul, &revisa, &acabarCua, &BotPorque,
                             &ImpResul, &grabar, &LabelAviso};
     for (ui::Control* c : todos) c->Visible = std::find(muestra.begin(), muestra.end(), c) != muestra.end();
+    int x = 8;
+    for (ui::Button* b : {&VerResul, &revisa, &acabarCua, &BotPorque, &ImpResul, &grabar})
+        if (b->Visible) b->Left = x, x += b->Width + 6;
     vista_ = v;
 }
 

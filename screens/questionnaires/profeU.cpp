@@ -328,7 +328,7 @@ void Tprofe::BotPorqueClick() {
     ListPorque.Clear();
     for (std::size_t k = 0; k < 2 && k < ActividadesOrden.size(); ++k)
         for (auto& s : profe::LineasPorque(datos, ActividadesOrden[k])) ListPorque.Add(s);
-    LabelTit3.Caption.clear();
+    LabelTit3.Caption = BotPorque.Caption;
     Mostrar({&ListTit, &ListResProf}, false);
     ListPorque.Show();
 }

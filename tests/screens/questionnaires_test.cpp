@@ -392,13 +392,13 @@ TEST_F(Cuestionarios, ConsejoEstudiosYPorQueDeUnaFila) {
     con->ListResul.Row = 1;  // itinerary 1: all three of its items ticked
     con->BotPorqueClick();
     EXPECT_EQ(con->VistaActual(), TFormCon::Vista::Porque);
-    EXPECT_EQ(con->ListPorque.Items, (std::vector<std::string>{"Itinerario 1", "t279: 3 / 3", " + Cualidad 1",
+    EXPECT_EQ(con->ListPorque.Items, (std::vector<std::string>{"Itinerario 1   10.0", "t279: 3 / 3", " + Cualidad 1",
                                                                " + Cualidad 2", " + Cualidad 3"}));
     con->ListResul.Row = 2;  // itinerary 2: none of its two
     con->acabarCuaClick();
     con->BotPorqueClick();
     EXPECT_EQ(con->ListPorque.Items,
-              (std::vector<std::string>{"Itinerario 2", "t279: 0 / 2", " - Cualidad 4", " - Cualidad 5"}));
+              (std::vector<std::string>{"Itinerario 2   0.1", "t279: 0 / 2", " - Cualidad 4", " - Cualidad 5"}));
     con->acabarCuaClick();
     con->acabarCuaClick();
     EXPECT_EQ(con->VistaActual(), TFormCon::Vista::Menu);
