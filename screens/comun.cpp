@@ -23,6 +23,12 @@ void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
     img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
 }
 
+void VestirUnaVez(bool& vestida, std::initializer_list<Piel> pieles) {
+    if (vestida) return;
+    for (const Piel& p : pieles) Mosaico(*p.imagen, p.cual);
+    vestida = true;
+}
+
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
     for (ui::Control* c : controles) c->Visible = visible;
 }

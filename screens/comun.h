@@ -27,6 +27,14 @@ void ReglaGeometria(ui::Form& f);
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 
+// The skin of a screen, tiled the first time the screen is shown: start-up
+// then holds no screen-sized picture for screens nobody has visited yet.
+struct Piel {
+    ui::Image* imagen;
+    globales::ImagenCompartida cual;
+};
+void VestirUnaVez(bool& vestida, std::initializer_list<Piel> pieles);
+
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 

@@ -40,6 +40,7 @@ std::vector<int> Seleccionados(const ui::ListBox& l) {
 }  // namespace
 
 void TFormCon::FormShow() {
+    Vestir();
     NombreConsejo.clear();
     if (!CualidadesAbiertas && !InteresesAbiertos) return;
     TForm4* caja = app.Find<TForm4>();

@@ -113,6 +113,7 @@ public:
 private:
     void Disenar();
     void Conectar();
+    void Vestir();
     void AbrirParte(consejo::Parte p);
     void LlenarRanking(const consejo::Ranking& r);
     void MarcasALista(ui::ListBox& l, const std::vector<bool>& marcas);
@@ -125,5 +126,6 @@ private:
     std::vector<std::string> textosCualidad_, textosInteres_;
     consejo::Listas listasCualidad_, listasInteres_;
     Vista vista_ = Vista::Menu;
-    bool sobreMedias_ = false;  // the studies or reasons are over the averages ranking
+    bool sobreMedias_ = false;
+    bool vestida_ = false;  // the studies or reasons are over the averages ranking
 };

@@ -85,6 +85,13 @@ void TFormCon::Conectar() {
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
 }
 
+void TFormCon::Vestir() {
+    VestirUnaVez(vestida_, {{&degradecon, g::ImagenCompartida::Suelo},
+                            {&TilDerC, g::ImagenCompartida::Marcode},
+                            {&TilIzqC, g::ImagenCompartida::Marcoiz},
+                            {&TilArr, g::ImagenCompartida::Marcoar}});
+}
+
 void TFormCon::FormCreate() {
     ReglaGeometria(*this);
     // The two lists this screen owns.
@@ -110,10 +117,6 @@ void TFormCon::FormCreate() {
     CualidadesAbiertas = InteresesAbiertos = false;
     NombreConsejo.clear();
 
-    Mosaico(degradecon, g::ImagenCompartida::Suelo);
-    Mosaico(TilDerC, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzqC, g::ImagenCompartida::Marcoiz);
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
 

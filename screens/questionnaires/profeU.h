@@ -128,4 +128,5 @@ private:
     int topFrase_ = 0, altoFrase_ = 0;
     int ultimaAct_ = 0, ultimaProf_ = 0;
     int tics_ = 0;
+    bool vestida_ = false;
 };

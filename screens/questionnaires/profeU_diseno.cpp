@@ -60,6 +60,12 @@ void Tprofe::Disenar() {
 
 void Tprofe::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onShow = [this] {
+        VestirUnaVez(vestida_, {{&degradeMapa2, g::ImagenCompartida::Suelo},
+                                {&TilDer, g::ImagenCompartida::Marcode},
+                                {&TilIzq, g::ImagenCompartida::Marcoiz},
+                                {&TilArr, g::ImagenCompartida::Marcoar}});
+    };
     BotSi.onClick = [this] { botSiClick(); };
     BotNo.onClick = [this] { BotNoClick(); };
     ListCues.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { ListCuesMouseUp(); };
@@ -106,10 +112,6 @@ void LeerMedio(std::vector<std::string>& nombres, std::vector<std::array<int, 3>
 
 void Tprofe::FormCreate() {
     ReglaGeometria(*this);
-    Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);
-    Mosaico(TilDer, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
     Caption = T(338) + "  " + g::NombreCentro;
     BotSi.Caption = T(141);
     BotNo.Caption = T(140);
