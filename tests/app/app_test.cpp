@@ -266,6 +266,40 @@ snapshot TForm1 grados.png
     EXPECT_GT(Colores(grados, 372, 124, 992, 600), 8u);  // the universities' grid
 }
 
+// The advice ranking and the reasons of one of its rows, as drawn: the
+// ranking's icons and figures, and the reasons' green and grey lines.
+TEST(ProgramOnX, AdviceRankingAndItsReasonsAreDrawn) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(click Tform0.LabelCuesB
+wait 2400
+expect TFormCon.visible = true
+click TFormCon.Menucua
+click TFormCon.ListCua row 2
+click TFormCon.ListCua row 9
+click TFormCon.VerResul
+snapshot TFormCon ranking.png
+click TFormCon.ListResul row 0
+click TFormCon.BotPorque
+snapshot TFormCon porque.png
+)");
+    const Salida s = Ejecutar({"--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    const ui::Bitmap ranking = ui::Bitmap::LoadFromFile(c.ruta("ranking.png"));
+    const ui::Bitmap porque = ui::Bitmap::LoadFromFile(c.ruta("porque.png"));
+    ASSERT_EQ(ranking.Width(), 1024);
+    ASSERT_EQ(porque.Width(), 1024);
+    EXPECT_GT(Colores(ranking, 334, 92, 366, 476), 20u);  // the itineraries' icons
+    int verdes = 0;
+    for (int y = 130; y < 400; y += 2)
+        for (int x = 334; x < 900; x += 2) {
+            const ui::Color p = porque.Pixel(x, y);
+            verdes += p.g > 100 && p.r < 60 && p.b < 60;
+        }
+    EXPECT_GT(verdes, 20);  // ticked qualities that counted
+}
+
 TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";

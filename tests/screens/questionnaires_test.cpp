@@ -452,6 +452,20 @@ TEST_F(Cuestionarios, ConsejoGuardadoLineaALinea) {
     EXPECT_EQ(std::vector<std::string>(l.begin() + 52, l.begin() + 52 + static_cast<long>(bloque.size())), bloque);
     for (const auto& x : l) EXPECT_EQ(x.find("Ana"), std::string::npos) << x;
     EXPECT_FALSE(con->ListResul.Visible);
+
+    // A file that cannot be written is told, and nothing half-written stays.
+    const std::string mala = prog.dir() + "no/existe/Ana.TXT";
+    app.QueueAnswer({ui::Answer::Kind::Name, "Ana"});
+    app.QueueAnswer({ui::Answer::Kind::Name, mala});
+    con->grabarClick();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], g::kMsgNoGraba);
+    EXPECT_FALSE(std::ifstream(mala).good());
+    // A cancelled name prompt saves nothing and gives no help topic.
+    con->TemaAyuda = 0;
+    app.QueueAnswer({ui::Answer::Kind::No, {}});
+    con->grabarClick();
+    EXPECT_EQ(con->TemaAyuda, 0);
 }
 
 TEST_F(Cuestionarios, ConsejoSeReiniciaSoloSiSeQuiere) {
@@ -520,6 +534,13 @@ TEST_F(Cuestionarios, ProfesionesDeExtremoAExtremo) {
     pro->BotImpClick();
     EXPECT_EQ(g::NombreAlumno, "Ana");
     EXPECT_TRUE(avisos.empty()) << avisos[0];
+    // A click on the studies asks to leave with the notice's second line.
+    TForm4* caja = app.Find<TForm4>();
+    app.QueueAnswer({ui::Answer::Kind::No, {}});
+    pro->ListTitMouseDown();
+    EXPECT_EQ(caja->LabelNombre.Caption, "t649");
+    EXPECT_EQ(caja->LabelNombre2.Caption, "t650");
+    EXPECT_FALSE(pro->SalidaConAviso);
     // Leaving asks; no keeps the screen.
     pro->Show();
     app.QueueAnswer({ui::Answer::Kind::No, {}});
