@@ -23,9 +23,19 @@ void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
     img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
 }
 
-void VestirUnaVez(bool& vestida, std::initializer_list<Piel> pieles) {
+void ColocarPiel(const Piel& p) {
+    p.suelo.SetBounds(0, 0, 1024, 768);
+    p.arriba.SetBounds(0, 0, 1024, 30);
+    p.izquierda.SetBounds(0, 0, 20, 768);
+    p.derecha.SetBounds(1004, 0, 20, 768);
+}
+
+void VestirUnaVez(bool& vestida, const Piel& p) {
     if (vestida) return;
-    for (const Piel& p : pieles) Mosaico(*p.imagen, p.cual);
+    Mosaico(p.suelo, g::ImagenCompartida::Suelo);
+    Mosaico(p.arriba, g::ImagenCompartida::Marcoar);
+    Mosaico(p.izquierda, g::ImagenCompartida::Marcoiz);
+    Mosaico(p.derecha, g::ImagenCompartida::Marcode);
     vestida = true;
 }
 

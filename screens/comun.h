@@ -27,13 +27,15 @@ void ReglaGeometria(ui::Form& f);
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 
-// The skin of a screen, tiled the first time the screen is shown: start-up
-// then holds no screen-sized picture for screens nobody has visited yet.
+// The skin every full screen wears: the floor under everything, the top
+// band and the two side frames. Placed at creation; tiled the first time the
+// screen is shown, so that start-up holds no screen-sized picture for screens
+// nobody has visited yet.
 struct Piel {
-    ui::Image* imagen;
-    globales::ImagenCompartida cual;
+    ui::Image &suelo, &arriba, &izquierda, &derecha;
 };
-void VestirUnaVez(bool& vestida, std::initializer_list<Piel> pieles);
+void ColocarPiel(const Piel& p);
+void VestirUnaVez(bool& vestida, const Piel& p);
 
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);

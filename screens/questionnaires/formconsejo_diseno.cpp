@@ -19,10 +19,7 @@ TFormCon::TFormCon(ui::Application& app) : ui::Form(app, "TFormCon") {
 }
 
 void TFormCon::Disenar() {
-    degradecon.SetBounds(0, 0, 1024, 768);
-    TilArr.SetBounds(0, 0, 1024, 30);
-    TilIzqC.SetBounds(0, 0, 20, 768);
-    TilDerC.SetBounds(1004, 0, 20, 768);
+    ColocarPiel({degradecon, TilArr, TilIzqC, TilDerC});
     labelCentro.SetBounds(330, 730, 660, 26);
     labelCentro.alignment = ui::Alignment::Center;
 
@@ -85,12 +82,7 @@ void TFormCon::Conectar() {
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
 }
 
-void TFormCon::Vestir() {
-    VestirUnaVez(vestida_, {{&degradecon, g::ImagenCompartida::Suelo},
-                            {&TilDerC, g::ImagenCompartida::Marcode},
-                            {&TilIzqC, g::ImagenCompartida::Marcoiz},
-                            {&TilArr, g::ImagenCompartida::Marcoar}});
-}
+void TFormCon::Vestir() { VestirUnaVez(vestida_, {degradecon, TilArr, TilIzqC, TilDerC}); }
 
 void TFormCon::FormCreate() {
     ReglaGeometria(*this);

@@ -273,6 +273,7 @@ void Tprofe::DetalleProfesion(int r) {
 }
 
 void Tprofe::DetalleActividad(int r) {
+    LabelTit3.Caption.clear();  // it names a profession, not an activity
     ListResProf.Show();
     ListTit.Hide();
     ListPorque.Hide();

@@ -15,10 +15,7 @@ Tprofe::Tprofe(ui::Application& app) : ui::Form(app, "Tprofe") {
 }
 
 void Tprofe::Disenar() {
-    degradeMapa2.SetBounds(0, 0, 1024, 768);
-    TilArr.SetBounds(0, 0, 1024, 30);
-    TilIzq.SetBounds(0, 0, 20, 768);
-    TilDer.SetBounds(1004, 0, 20, 768);
+    ColocarPiel({degradeMapa2, TilArr, TilIzq, TilDer});
 
     ListCues.SetBounds(40, 60, 944, 15 * 30 + 4);
     ListCues.style = ui::ListStyle::OwnerDrawFixed;
@@ -60,12 +57,7 @@ void Tprofe::Disenar() {
 
 void Tprofe::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onShow = [this] {
-        VestirUnaVez(vestida_, {{&degradeMapa2, g::ImagenCompartida::Suelo},
-                                {&TilDer, g::ImagenCompartida::Marcode},
-                                {&TilIzq, g::ImagenCompartida::Marcoiz},
-                                {&TilArr, g::ImagenCompartida::Marcoar}});
-    };
+    onShow = [this] { VestirUnaVez(vestida_, {degradeMapa2, TilArr, TilIzq, TilDer}); };
     BotSi.onClick = [this] { botSiClick(); };
     BotNo.onClick = [this] { BotNoClick(); };
     ListCues.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { ListCuesMouseUp(); };
