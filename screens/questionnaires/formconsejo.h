@@ -106,8 +106,7 @@ public:
     // The reasons of ranked row `fila` (0-based) of the last ranking.
     std::vector<std::string> PorqueDeFila(int fila) const;
 
-    // Set by whoever creates the assistant.
-    std::function<bool()> AsistenteEnMarcha;
+    // Set by whoever creates the assistant: leaving while it runs goes back to it.
     std::function<void()> MostrarAsistente;
 
 private:

@@ -286,6 +286,7 @@ void Tprofe::DetalleActividad(int r) {
 
 void Tprofe::ListResulActMouseMove(int y) {
     DetalleActivo = true;
+    ListPorque.Hide();
     ListResProf.Show();
     if (ResultadoFijado) return;
     const int r = LineaBajo(ListResulAct, y);
@@ -298,6 +299,7 @@ void Tprofe::ListResulActMouseMove(int y) {
 
 void Tprofe::ListResulProfMouseMove(int y) {
     DetalleActivo = true;
+    ListPorque.Hide();
     ListTit.Show();
     if (ResultadoFijado) return;
     const int r = LineaBajo(ListResulProf, y);

@@ -106,7 +106,7 @@ public:
     int NumPaginas() const { return Reparto.paginas; }
     int NumFrases() const { return static_cast<int>(datos.largas.size()); }
 
-    // Set by whoever creates the assistant.
+    // Set by whoever creates the assistant: leaving while it runs goes back to it.
     std::function<void()> MostrarAsistente;
 
 private:

@@ -83,8 +83,10 @@ std::vector<std::string> Codigos(const Datos& d, const std::vector<int>& marcada
 
 std::vector<int> Candidatas(const Datos& d, const std::vector<std::string>& codigos) {
     std::vector<int> v;
-    auto anadir = [&v](int n) {
-        if (n != 0 && !Contiene(v, n)) v.push_back(n);
+    // A number past the short sentences (a damaged file) is no candidate.
+    const int cortas = static_cast<int>(d.cortas.size());
+    auto anadir = [&v, cortas](int n) {
+        if (n >= 1 && n <= cortas && !Contiene(v, n)) v.push_back(n);
     };
     for (int pasada = 1; pasada <= 4; ++pasada) {
         const bool porA = pasada <= 2, numeroA = pasada % 2 == 1;

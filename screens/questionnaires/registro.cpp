@@ -8,8 +8,8 @@ namespace pantallas {
 void RegistrarCuestionarios(Fabricas& f) {
     f["TFormCon"] = [](ui::Application& a) -> ui::Form& {
         auto& con = a.CreateForm<TFormCon>();
-        // Door 8 of the main screen. The assistant, once it exists, sets the
-        // screen's MostrarAsistente and opens it the same way.
+        // Door 8 of the main screen. The assistant, once it exists, sets
+        // MostrarAsistente on both questionnaires and opens them as the doors do.
         if (Tform0* hub = a.Find<Tform0>())
             hub->AbrirPuerta[8] = [&con] {
                 con.Show();

@@ -165,7 +165,8 @@ profe::Datos DatosEjemplo() {
                      {"CIEN", "    ", "Quimica", 2, 0},
                      {"COME", "SANI", "Farmaceutica", 3, 4},
                      {"SANI", "    ", "Medica", 1, 0},  // the same name again
-                     {"ARTE", "    ", "Pintora", 0, 0}};
+                     {"ARTE", "    ", "Pintora", 0, 0},
+                     {"SANI", "    ", "Cirujana", 99, 0}};  // points past the sentences
     return d;
 }
 
@@ -212,7 +213,7 @@ TEST(ProfeFilas, ProfesionesDeUnaFraseYDeUnaActividad) {
     EXPECT_EQ(profe::ProfesionesDeFrase(d, 1), (std::vector<int>{1}));  // "Medica" once
     EXPECT_EQ(profe::ProfesionesDeFrase(d, 2), (std::vector<int>{1, 2}));
     EXPECT_TRUE(profe::ProfesionesDeFrase(d, 0).empty());
-    EXPECT_EQ(profe::ProfesionesDeActividad(d, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(profe::ProfesionesDeActividad(d, 1), (std::vector<int>{1, 3, 4, 6}));
     EXPECT_TRUE(profe::ProfesionesDeActividad(d, 9).empty());
 }
 
