@@ -272,8 +272,9 @@ TEST(ProgramOnX, AdviceRankingAndItsReasonsAreDrawn) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
+    // The door's animation runs on real timers: room for a loaded machine.
     c.escribir("guion", R"(click Tform0.LabelCuesB
-wait 2400
+wait 6000
 expect TFormCon.visible = true
 click TFormCon.Menucua
 click TFormCon.ListCua row 2
