@@ -29,6 +29,22 @@ std::string PieDePantalla() {
     return g::NombreCentro.empty() ? std::string(g::kCurso) : g::NombreCentro + " - " + g::kCurso;
 }
 
+void ColocarPiel(const Piel& p) {
+    p.suelo.SetBounds(0, 0, 1024, 768);
+    p.arriba.SetBounds(0, 0, 1024, 30);
+    p.izquierda.SetBounds(0, 0, 20, 768);
+    p.derecha.SetBounds(1004, 0, 20, 768);
+}
+
+void VestirUnaVez(bool& vestida, const Piel& p) {
+    if (vestida) return;
+    Mosaico(p.suelo, g::ImagenCompartida::Suelo);
+    Mosaico(p.arriba, g::ImagenCompartida::Marcoar);
+    Mosaico(p.izquierda, g::ImagenCompartida::Marcoiz);
+    Mosaico(p.derecha, g::ImagenCompartida::Marcode);
+    vestida = true;
+}
+
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
     for (ui::Control* c : controles) c->Visible = visible;
 }

@@ -31,6 +31,16 @@ void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 // or the year alone when no school name is set.
 std::string PieDePantalla();
 
+// The skin every full screen wears: the floor under everything, the top
+// band and the two side frames. Placed at creation; tiled the first time the
+// screen is shown, so that start-up holds no screen-sized picture for screens
+// nobody has visited yet.
+struct Piel {
+    ui::Image &suelo, &arriba, &izquierda, &derecha;
+};
+void ColocarPiel(const Piel& p);
+void VestirUnaVez(bool& vestida, const Piel& p);
+
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 

@@ -17,6 +17,7 @@ using Fabricas = std::map<std::string, Fabrica>;
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
+void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
@@ -24,6 +25,7 @@ inline Fabricas TodasLasFabricas() {
     RegistrarPrincipal(f);
     RegistrarUniversidad(f);
     RegistrarItinerarios(f);
+    RegistrarCuestionarios(f);
     return f;
 }
 

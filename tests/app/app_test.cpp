@@ -84,7 +84,8 @@ TEST(CreationOrder, EveryRegisteredScreenHasItsPlace) {
     for (auto& p : arranque::OrdenCreacion()) enOrden.insert(p.pantalla);
     const auto fabricas = pantallas::TodasLasFabricas();
     for (const auto& [nombre, f] : fabricas) EXPECT_TRUE(enOrden.count(nombre)) << nombre;
-    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4"}) EXPECT_TRUE(fabricas.count(hecha)) << hecha;
+    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4", "TForm2", "TFormCon", "Tprofe"})
+        EXPECT_TRUE(fabricas.count(hecha)) << hecha;
 }
 
 TEST(CreationOrder, FontAdjustmentAbove100PixelsPerInch) {
@@ -155,6 +156,37 @@ TEST(Program, PublishedMarksStandAndExamplesAreMarked) {
     const auto aviso = texto.find("Las notas marcadas como ejemplo no son oficiales");
     ASSERT_NE(aviso, std::string::npos) << texto;
     EXPECT_EQ(texto.find("Universidad", aviso), std::string::npos);  // nothing of the report after it
+}
+
+TEST(Program, DoorsEightAndSevenOpenTheQuestionnaires) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(wait 5600
+click Tform0.LabelCuesB
+wait 2400
+expect TFormCon.visible = true
+click TFormCon.Menucua
+click TFormCon.ListCua row 2
+click TFormCon.VerResul
+expect TFormCon.ListResul.visible = true
+dblclick TFormCon.ListResul row 0
+expect TFormCon.ListCarreras.visible = true
+click TFormCon.acabarCua
+click TFormCon.BotPorque
+expect TFormCon.ListPorque.visible = true
+click TFormCon.acabarCua
+click TFormCon.acabarCua
+click TFormCon.MenuRetroCon
+expect Tform0.visible = true
+click Tform0.LabelProfe
+wait 2400
+expect Tprofe.visible = true
+expect Tprofe.PanelFrase.visible = true
+click Tprofe.BotSi
+expect Tprofe.BotNo.visible = true
+)");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
 }
 
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
@@ -283,6 +315,41 @@ snapshot TForm1 grados.png
     const ui::Bitmap grados = ui::Bitmap::LoadFromFile(c.ruta("grados.png"));
     ASSERT_EQ(grados.Width(), 1024);
     EXPECT_GT(Colores(grados, 372, 124, 992, 600), 8u);  // the universities' grid
+}
+
+// The advice ranking and the reasons of one of its rows, as drawn: the
+// ranking's icons and figures, and the reasons' green and grey lines.
+TEST(ProgramOnX, AdviceRankingAndItsReasonsAreDrawn) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    // The door's animation runs on real timers: room for a loaded machine.
+    c.escribir("guion", R"(click Tform0.LabelCuesB
+wait 6000
+expect TFormCon.visible = true
+click TFormCon.Menucua
+click TFormCon.ListCua row 2
+click TFormCon.ListCua row 9
+click TFormCon.VerResul
+snapshot TFormCon ranking.png
+click TFormCon.ListResul row 0
+click TFormCon.BotPorque
+snapshot TFormCon porque.png
+)");
+    const Salida s = Ejecutar({"--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    const ui::Bitmap ranking = ui::Bitmap::LoadFromFile(c.ruta("ranking.png"));
+    const ui::Bitmap porque = ui::Bitmap::LoadFromFile(c.ruta("porque.png"));
+    ASSERT_EQ(ranking.Width(), 1024);
+    ASSERT_EQ(porque.Width(), 1024);
+    EXPECT_GT(Colores(ranking, 334, 92, 366, 476), 20u);  // the itineraries' icons
+    int verdes = 0;
+    for (int y = 130; y < 400; y += 2)
+        for (int x = 334; x < 900; x += 2) {
+            const ui::Color p = porque.Pixel(x, y);
+            verdes += p.g > 100 && p.r < 60 && p.b < 60;
+        }
+    EXPECT_GT(verdes, 20);  // ticked qualities that counted
 }
 
 TEST(ProgramOnX, ExitsAfterTheFirstFrame) {
