@@ -16,12 +16,14 @@ using Fabricas = std::map<std::string, Fabrica>;
 // One per screen area.
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+void RegistrarFp(Fabricas& f);           // vocational/: TForm3
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
     Fabricas f;
     RegistrarPrincipal(f);
     RegistrarUniversidad(f);
+    RegistrarFp(f);
     return f;
 }
 

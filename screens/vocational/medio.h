@@ -1,0 +1,122 @@
+// TForm3: FP grado medio. A menu (its buttons flown in by a helicopter), the
+// browser of titles by group and family, a title's pages and where it is
+// taught, the places of a region, province, comarca or town, and the title's
+// printed report.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "imprimir.h"
+#include "lugares_fp.h"
+#include "ui/ui.h"
+
+class TForm3 : public ui::Form {
+public:
+    explicit TForm3(ui::Application& app);
+
+    // Skin.
+    ui::Image& degradeMapa2 = add<ui::Image>("degradeMapa2");
+    ui::Image& TilArr = add<ui::Image>("TilArr");
+    ui::Image& TilIzq = add<ui::Image>("TilIzq");
+    ui::Image& TilDer = add<ui::Image>("TilDer");
+    ui::ShadowLabel& LabelFP1 = add<ui::ShadowLabel>("LabelFP1");
+    ui::Label& LabelFPGM = add<ui::Label>("LabelFPGM");
+    ui::Label& LabelAno = add<ui::Label>("LabelAno");
+
+    // Menu and its fly-in.
+    ui::Button& botTit2 = add<ui::Button>("botTit2");
+    ui::Button& botLug2 = add<ui::Button>("botLug2");
+    ui::Button& botSalir = add<ui::Button>("botSalir");
+    ui::Image& he = add<ui::Image>("he");
+    ui::Label& LabAyuGM = add<ui::Label>("LabAyuGM");
+    ui::Image& HeliPeque = add<ui::Image>("HeliPeque");
+
+    // Browser.
+    ui::Panel& PanelSelec = add<ui::Panel>("PanelSelec");
+    ui::ListBox& ListPreFam = addIn<ui::ListBox>(PanelSelec, "ListPreFam");
+    ui::Label& Labeltitulo = add<ui::Label>("Labeltitulo");
+    ui::Label& LabelTitulo2 = add<ui::Label>("LabelTitulo2");
+    ui::ListBox& ListTitFP = add<ui::ListBox>("ListTitFP");
+    ui::ListBox& ListFPExpli = add<ui::ListBox>("ListFPExpli");
+
+    // The chosen title.
+    ui::Panel& PanelSelTit = add<ui::Panel>("PanelSelTit");
+    ui::Panel& PanelCarSel = add<ui::Panel>("PanelCarSel");
+    ui::ListBox& listSelFP = add<ui::ListBox>("listSelFP");
+    ui::Button& BotRequisitos = add<ui::Button>("BotRequisitos");
+    ui::Button& BotPuesto = add<ui::Button>("BotPuesto");
+    ui::Button& botAsig = add<ui::Button>("botAsig");
+    ui::Button& BotTelefono = add<ui::Button>("BotTelefono");
+    ui::Button& BotImprimir = add<ui::Button>("BotImprimir");
+    ui::Button& BotRetrocederFP = add<ui::Button>("BotRetrocederFP");
+
+    // Where it is taught (shared with the grado superior screen).
+    lugares::VistaLugares Lugares{*this, lugares::Nivel::Medio};
+
+    ui::ImageList& ImageListIconos = add<ui::ImageList>("ImageListIconos", 32, 32);
+    ui::ImageList& ImageList1 = add<ui::ImageList>("ImageList1", 16, 16);
+    ui::Timer& heli = add<ui::Timer>("heli", 1);
+    ui::Timer& piloto = add<ui::Timer>("piloto", 300);
+    ui::Timer& TimerAyu = add<ui::Timer>("TimerAyu", 100);
+    ui::Timer& TimerParpadeo = add<ui::Timer>("TimerParpadeo", 200);
+
+    pantallas::DialogoImprimir impri{app};
+
+    // Entries.
+    void AbrirDesdePuerta();  // door 5 of the main screen
+    bool VueloMenu = false;
+    bool PrimeraAyuda = false;
+    // Set by the assistant and the itineraries screen: where the exit returns.
+    bool DesdeAsistente = false, DesdeItinerarios = false;
+    std::function<void()> MostrarAsistente;
+
+    // Handlers.
+    void FormCreate();
+    void Refrescar();
+    void FormActivate();
+    void FormCloseQuery(bool& puede);
+    void heliTimer();
+    void pilotoTimer();
+    void TimerAyuTimer();
+    void botTit2Click();
+    void botLug2Click();
+    void ListPreFamMouseUp(int x, int y);
+    void ListPreFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
+    void BotRetroFamiClick();
+    void ListTitFPMouseMove(int x, int y);
+    void ListTitFPMouseUp(int x, int y);
+    void AbrirTitulo(int titulo);
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    void listSelFPDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
+    void TimerParpadeoTimer();
+    void BotRetrocederFPClick();
+    void BotImprimirClick();
+    void botSalirClick();
+
+    // State.
+    bool NivelGrupos = true;
+    int GrupoElegido = 0;
+    std::vector<int> FilaFamilia{0};  // family of each row of ListPreFam (row 0: back)
+    int FamiliaElegida = 0;
+    int FilaTituloBajoRaton = 0;
+    int TituloElegidoGM = 0;
+    bool ModoPorTitulo() const { return Lugares.ModoPorTitulo; }
+    bool ModoPorLugar() const { return Lugares.ModoPorLugar; }
+    int MarcaLista = 1001;  // listSelFP: rows after the heading at this row get bullets
+    int Fase = 1, Paso = 0, Desnivel = 0;  // the fly-in
+    int Parpadeos = 0;
+
+private:
+    void Disenar();
+    void Conectar();
+    void OcultarNavegador();
+    void MostrarMenu();
+    void Detalle(const std::string& cabecera, const std::vector<std::string>& lineas, int marca);
+    void ImprimirTitulo(const std::vector<int>& regiones);
+    void ImprimirLugar();
+    void Ayuda(const std::string& texto, int izquierda, int arriba);
+};
