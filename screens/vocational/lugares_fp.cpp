@@ -152,8 +152,10 @@ void VistaLugares::mapamMouseMove(int x, int y) {
                         const auto& c = g::CatFp();
                         const auto z = static_cast<std::size_t>(n);
                         std::string s;
-                        for (int i = 0; i < c.localidadesZona[z]; ++i)
-                            s += (i ? " - " : "") + c.zona[z][static_cast<std::size_t>(i)].str();
+                        for (int i = 0; i < c.localidadesZona[z]; ++i) {
+                            if (i) s += " - ";
+                            s += c.zona[z][static_cast<std::size_t>(i)].vista();
+                        }
                         return s;
                     },
                     250);

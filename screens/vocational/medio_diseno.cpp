@@ -58,7 +58,7 @@ void TForm3::Disenar() {
     listSelFP.style = ui::ListStyle::OwnerDrawFixed;
     listSelFP.ItemHeight = 18;
     ui::Button* detalle[] = {&BotRequisitos, &BotPuesto, &botAsig, &BotTelefono, &BotImprimir};
-    for (int i = 0; i < 5; ++i) detalle[i]->SetBounds(320 + 136 * i, 676, 130, 34);
+    for (int i = 0; i < 5; ++i) detalle[i]->SetBounds(190 + 163 * i, 676, 158, 34);
     BotRetrocederFP.SetBounds(20, 676, 130, 34);
     Lugares.Disenar(20, 110);
 }
