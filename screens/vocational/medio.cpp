@@ -20,6 +20,11 @@ void TForm3::AbrirDesdePuerta() {
     PrimeraAyuda = true;
     VueloMenu = false;
     heli.Stop();
+    if (ModoCuestionarioGM) {
+        ModoCuestionarioGM = enCuestionario_ = false;
+        OcultarCuestionario();
+    }
+    MostrarMenu();
 }
 
 void TForm3::FormCloseQuery(bool& puede) {
@@ -30,6 +35,12 @@ void TForm3::FormCloseQuery(bool& puede) {
 // ---- the menu and its fly-in ----------------------------------------------------
 
 void TForm3::FormActivate() {
+    // The questionnaire starts once per entry, not on every activation
+    // (a dialog closing activates the screen again).
+    if (ModoCuestionarioGM) {
+        if (!enCuestionario_) EmpezarCuestionario();
+        return;
+    }
     Fase = 1, Paso = 0, Desnivel = 0;
     if (VueloMenu) {
         Mostrar({&botTit2, &botLug2, &botSalir}, false);

@@ -55,6 +55,17 @@ public:
     // Where it is taught (shared with the grado superior screen).
     lugares::VistaLugares Lugares{*this, lugares::Nivel::Medio};
 
+    // The GM interest questionnaire.
+    ui::ListBox& ListGM = add<ui::ListBox>("ListGM");
+    ui::ListBox& ListGM2 = add<ui::ListBox>("ListGM2");
+    ui::Button& BitFleGMde = add<ui::Button>("BitFleGMde");
+    ui::Button& BitFleGMiz = add<ui::Button>("BitFleGMiz");
+    ui::Button& BotSalirCues = add<ui::Button>("BotSalirCues");
+    ui::Button& BotImprimirCuesGM = add<ui::Button>("BotImprimirCuesGM");
+    ui::Label& LabelPeque = add<ui::Label>("LabelPeque");
+    ui::ListBox& ListPeque = add<ui::ListBox>("ListPeque");
+    ui::Timer& TimerReduce = add<ui::Timer>("TimerReduce", 100);
+
     ui::ImageList& ImageListIconos = add<ui::ImageList>("ImageListIconos", 32, 32);
     ui::ImageList& ImageList1 = add<ui::ImageList>("ImageList1", 16, 16);
     ui::Timer& heli = add<ui::Timer>("heli", 1);
@@ -71,6 +82,9 @@ public:
     // Set by the assistant and the itineraries screen: where the exit returns.
     bool DesdeAsistente = false, DesdeItinerarios = false;
     std::function<void()> MostrarAsistente;
+    // The itineraries screen opens the questionnaire; leaving it goes back there.
+    void AbrirCuestionario();
+    std::function<void()> MostrarItinerarios;
 
     // Handlers.
     void FormCreate();
@@ -96,6 +110,16 @@ public:
     void BotRetrocederFPClick();
     void BotImprimirClick();
     void botSalirClick();
+    void ListGMMouseUp(int x, int y);
+    void ListGM2MouseUp(int x, int y);
+    void ListGMDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void TimerReduceTimer();
+    void ListPequeClick();
+    void ListPequeDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
+    void BotImprimirCuesGMClick();
+    void BotSalirCuesClick();
 
     // State.
     bool NivelGrupos = true;
@@ -109,6 +133,16 @@ public:
     int MarcaLista = 1001;  // listSelFP: rows after the heading at this row get bullets
     int Fase = 1, Paso = 0, Desnivel = 0;  // the fly-in
     int Parpadeos = 0;
+    // The questionnaire: its phases, ticks, codes, results and report.
+    bool ModoCuestionarioGM = false;
+    bool Pagina1Hecha = false, ResultadosMostrados = false;
+    std::vector<bool> Marcadas1, Marcadas2;
+    std::vector<int> Respuestas;
+    std::vector<std::string> CodigosItems;
+    std::vector<int> FilaResultado;  // fp2 line of each result row, 0 for a family
+    std::vector<std::string> InformeCuestionarioGM;
+    int CabeceraPagina1 = 0, CabeceraPagina2 = 0, InicioLugares = 0;
+    int PasoReduce = 0;
 
 private:
     void Disenar();
@@ -119,4 +153,12 @@ private:
     void ImprimirTitulo(const std::vector<int>& regiones);
     void ImprimirLugar();
     void Ayuda(const std::string& texto, int izquierda, int arriba);
+    void DisenarCuestionario();
+    void ConectarCuestionario();
+    void EmpezarCuestionario();
+    void ListarEnunciados();
+    void OcultarCuestionario();
+    void LugaresDelCuestionario(const std::vector<lugares::Fila>& filas);
+    bool enCuestionario_ = false;
+    ui::Rect sitioListGM_{};
 };

@@ -61,6 +61,7 @@ void TForm3::Disenar() {
     for (int i = 0; i < 5; ++i) detalle[i]->SetBounds(190 + 163 * i, 676, 158, 34);
     BotRetrocederFP.SetBounds(20, 676, 130, 34);
     Lugares.Disenar(20, 110);
+    DisenarCuestionario();
 }
 
 void TForm3::Conectar() {
@@ -96,11 +97,15 @@ void TForm3::Conectar() {
         PrimeraAyuda = true;  // Back from the map must not reopen a family's list
         AbrirTitulo(t);
     };
-    e.lugaresDeTitulo = [this](int, const std::vector<lugares::Fila>&) { listSelFP.Hide(); };
+    e.lugaresDeTitulo = [this](int, const std::vector<lugares::Fila>& filas) {
+        listSelFP.Hide();
+        if (ModoCuestionarioGM) LugaresDelCuestionario(filas);
+    };
     e.regionesElegidas = [this] {
         if (!Lugares.RegionesElegidas.empty()) ImprimirTitulo(Lugares.RegionesElegidas);
     };
     Lugares.Enlazar(std::move(e));
+    ConectarCuestionario();
 }
 
 void TForm3::FormCreate() {
