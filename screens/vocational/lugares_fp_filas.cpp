@@ -5,6 +5,7 @@
 #include "catalogo.h"
 #include "catalogo_fp.h"
 #include "globales.h"
+#include "informe.h"
 #include "textos.h"
 
 namespace lugares {
@@ -226,6 +227,12 @@ std::string RegionEnMayusculas(int region) {
 }
 
 std::string LineaDeLugar(const Fila& f) { return g::AjustarAncho(f.texto, 44) + f.telefono; }
+
+std::vector<std::string> LineasDeInforme(const Fila& f) {
+    if (g::EsBlanco(f.texto)) return {std::string()};
+    if (f.texto[0] == '-' || !f.telefono.empty()) return {LineaDeLugar(f)};
+    return g::LineasDeInforme(f.texto);
+}
 
 std::string NotaDeEjemplo(int region) {
     std::string web;

@@ -91,6 +91,9 @@ Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares
 std::string RegionEnMayusculas(int region);
 // A report line of a place: its name in 44 characters, then its phone.
 std::string LineaDeLugar(const Fila& f);
+// The report lines of a grid row: a place (a "-" row or one with a phone)
+// in one line as above; a title or a note whole, split between words.
+std::vector<std::string> LineasDeInforme(const Fila& f);
 // The note under every list of places: the centres are examples; the
 // region's real offer is at its FP address.
 std::string NotaDeEjemplo(int region);

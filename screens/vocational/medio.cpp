@@ -134,7 +134,7 @@ void TForm3::botTit2Click() {
     for (const auto& gr : medio::Grupos()) ListPreFam.Add(gr.nombre);
     ListPreFam.ItemIndex = -1;
     if (PrimeraAyuda) {
-        Ayuda(T(440) + ". " + T(442) + " " + T(443), Width, 80);
+        Ayuda(T(440) + ". " + T(442) + " " + T(443), Width, kArribaAyuda);
         PrimeraAyuda = false;
     }
 }
@@ -360,12 +360,13 @@ void TForm3::ImprimirLugar() {
     int n = 0;
     auto& negritas = g::Negritas();
     negritas.Vaciar();
-    for (const auto& f : Lugares.FilasDelLugar()) {
-        if (n >= g::kLineasInforme - 1) break;
-        t[static_cast<std::size_t>(++n)] = lugares::LineaDeLugar(f);
-        if (!f.texto.empty() && f.texto[0] == '-') negritas.Anadir(n);
+    auto filas = Lugares.FilasDelLugar();
+    filas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
+    for (const auto& f : filas) {
+        if (!f.texto.empty() && f.texto[0] == '-') negritas.Anadir(n + 1);
+        for (const auto& l : lugares::LineasDeInforme(f))
+            if (n < g::kLineasInforme) t[static_cast<std::size_t>(++n)] = l;
     }
-    t[static_cast<std::size_t>(++n)] = lugares::NotaDeEjemplo(Lugares.RegionElegida);
     if (!impri.Execute()) {
         negritas.Vaciar();
         return;

@@ -14,6 +14,8 @@
 
 class TForm3 : public ui::Form {
 public:
+    // The sliding help text runs along the free band above the bottom buttons.
+    static constexpr int kArribaAyuda = 600;
     explicit TForm3(ui::Application& app);
 
     // Skin.

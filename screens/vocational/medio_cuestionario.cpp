@@ -48,8 +48,8 @@ void TForm3::DisenarCuestionario() {
     ListGM2.MultiSelect = true;
     ListGM2.ItemHeight = kFilaItem;
     sitioListGM_ = {ListGM2.Left, ListGM2.Top, ListGM2.Left + ListGM2.Width, ListGM2.Top + ListGM2.Height + kFilaItem};
-    BitFleGMiz.SetBounds(ListGM.Left, 600, 120, 40);
-    BitFleGMde.SetBounds(ListGM.Left + ListGM.Width - 120, 600, 120, 40);
+    BitFleGMiz.SetBounds(ListGM.Left, 676, 120, 34);
+    BitFleGMde.SetBounds(ListGM.Left + ListGM.Width - 120, 676, 120, 34);
     BitFleGMiz.Caption = "\xE2\x86\x90";  // arrows
     BitFleGMde.Caption = "\xE2\x86\x92";
     BotSalirCues.SetBounds(20, 676, 130, 34);
@@ -110,7 +110,7 @@ void TForm3::EmpezarCuestionario() {
     BotSalirCues.Caption = T(54);
     BotImprimirCuesGM.Caption = T(36);
     Mostrar({&BotSalirCues, &BitFleGMde, &ListGM}, true);
-    Ayuda(T(163), Width - 30, 95);
+    Ayuda(T(163), Width - 30, kArribaAyuda);
 }
 
 void TForm3::ListarEnunciados() {
@@ -173,7 +173,7 @@ void TForm3::BitFleGMdeClick() {
             if (f <= 10) InformeCuestionarioGM.push_back(cuesgm::Enunciado(f));
         Respuestas = cuesgm::Respuestas(filas);
         Pagina1Hecha = true;
-        if (LabAyuGM.Visible) Ayuda(T(164) + " " + T(165), Width, 95);
+        if (LabAyuGM.Visible) Ayuda(T(164) + " " + T(165), Width, kArribaAyuda);
         ListGM2.Clear();
         CodigosItems.clear();
         for (int it : cuesgm::ItemsDePagina2(Respuestas)) {
@@ -190,7 +190,7 @@ void TForm3::BitFleGMdeClick() {
     const auto filas = FilasMarcadas(Marcadas2);
     if (filas.empty()) return;
     ResultadosMostrados = true;
-    if (LabAyuGM.Visible) Ayuda(T(189), Width, 95);
+    if (LabAyuGM.Visible) Ayuda(T(189), Width, kArribaAyuda);
     // Page 2's part of the report is written anew each time it is confirmed.
     InformeCuestionarioGM.resize(static_cast<std::size_t>(std::min<int>(
         static_cast<int>(InformeCuestionarioGM.size()), 3 + static_cast<int>(Respuestas.size()))));
@@ -305,8 +305,10 @@ void TForm3::LugaresDelCuestionario(const std::vector<lugares::Fila>& filas) {
     InformeCuestionarioGM.push_back("");
     InformeCuestionarioGM.push_back(T(593) + ":");
     InformeCuestionarioGM.push_back("");
-    for (const auto& f : filas) InformeCuestionarioGM.push_back(g::EsBlanco(f.texto) ? std::string() : lugares::LineaDeLugar(f));
-    InformeCuestionarioGM.push_back(lugares::NotaDeEjemplo(Lugares.RegionElegida));
+    auto todas = filas;
+    todas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
+    for (const auto& f : todas)
+        for (const auto& l : lugares::LineasDeInforme(f)) InformeCuestionarioGM.push_back(l);
 }
 
 void TForm3::BotImprimirCuesGMClick() {

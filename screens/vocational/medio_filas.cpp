@@ -142,9 +142,10 @@ Informe InformeDelTitulo(int titulo, const std::vector<int>& regiones) {
         L.push_back("***  " + lugares::RegionEnMayusculas(r) + "  ***");
         inf.negritas.push_back(static_cast<int>(L.size()) - 1);
         L.push_back("");
-        for (const auto& f : filas) L.push_back(g::EsBlanco(f.texto) ? std::string() : lugares::LineaDeLugar(f));
+        for (const auto& f : filas)
+            for (const auto& l : lugares::LineasDeInforme(f)) L.push_back(l);
     }
-    L.push_back(lugares::NotaDeEjemplo(0));
+    for (const auto& l : lugares::LineasDeInforme({lugares::NotaDeEjemplo(0), "", 0})) L.push_back(l);
     return inf;
 }
 

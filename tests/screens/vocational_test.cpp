@@ -310,7 +310,19 @@ TEST_F(FpMedio, LugaresDeUnTituloEnUnaRegion) {
             << c.titulo << " in " << c.region;
     const auto f = lugares::LugaresDeTituloEnRegion(Nivel::Medio, 2, 3);
     EXPECT_EQ(f[0].telefono, "985000000");
-    EXPECT_EQ(lugares::LineaDeLugar(f[0]), g::AjustarAncho("Oviedo           IES Uno", 44) + "985000000");
+    // Report lines: a place in 44 characters and its phone; a long title or
+    // note whole, over two lines.
+    const std::string largo(40, 'x'), otro(30, 'y');
+    struct Linea {
+        lugares::Fila fila;
+        V lineas;
+    } lineas[] = {
+        {f[0], {g::AjustarAncho("Oviedo           IES Uno", 44) + "985000000"}},
+        {{"-Centro", "", 0}, {g::AjustarAncho("-Centro", 44)}},
+        {{largo + " " + otro, "", 3}, {largo, "    " + otro}},
+        {{std::string(60, ' '), "", 0}, {""}},
+    };
+    for (const auto& l : lineas) EXPECT_EQ(lugares::LineasDeInforme(l.fila), l.lineas) << l.fila.texto;
 }
 
 TEST_F(FpMedio, ProvinciaComarcaOZonaEligenSusLugares) {
@@ -599,7 +611,7 @@ TEST_F(FpMedio, CuestionarioHastaLosTitulosYSusLugares) {
     const V& inf = f3->InformeCuestionarioGM;
     ASSERT_GE(inf.size(), 16u);
     EXPECT_EQ((V{inf.begin() + 10, inf.begin() + 16}),
-              (V{"t592: Titulo C1", "", "t593:", "", g::AjustarAncho("- Prov 11", 44), g::AjustarAncho("Huesca           IES Dos", 44)}));
+              (V{"t592: Titulo C1", "", "t593:", "", g::AjustarAncho("- Prov 11", 44), "Huesca           IES Dos"}));
     // Another proposed title: its own marks.
     f3->ListPeque.ItemIndex = 2;
     f3->ListPequeClick();
