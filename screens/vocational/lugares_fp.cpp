@@ -60,9 +60,6 @@ void VistaLugares::Disenar(int izq, int arriba) {
     mapa.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapa);
     mapac.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapaZona);
     mapam.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapaZona);
-    ReponerMapa();
-    mapac.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapac));
-    mapam.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapam));
     ListSelLugFP.SetBounds(izq, arriba + g::kAltoMapaZona + 10, g::kAnchoMapa, 300);
     ListSelLugFP.ItemHeight = kAltoFila;
     listBarcelona.SetBounds(izq, arriba + g::kAltoMapaZona + 10, g::kAnchoMapa, 200);
@@ -91,6 +88,12 @@ void VistaLugares::Disenar(int izq, int arriba) {
     PanelMapa.color = ui::colores::White;
     PanelMapa.BevelOuter = ui::Bevel::None;
     Ocultar();
+}
+
+void VistaLugares::CargarMapas() {
+    ReponerMapa();
+    mapac.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapac));
+    mapam.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapam));
 }
 
 void VistaLugares::ReponerMapa() { mapa.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa)); }

@@ -33,6 +33,8 @@ public:
     };
     void Enlazar(Enlaces e) { enl_ = std::move(e); }
     void Disenar(int izquierda, int arriba);
+    // The three map pictures; the host calls it before first showing them.
+    void CargarMapas();
 
     ui::Panel& PanelMapas;
     ui::Image& mapa;

@@ -35,6 +35,7 @@ void TForm3::FormCloseQuery(bool& puede) {
 // ---- the menu and its fly-in ----------------------------------------------------
 
 void TForm3::FormActivate() {
+    CargarCatalogo();
     // The questionnaire starts once per entry, not on every activation
     // (a dialog closing activates the screen again).
     if (ModoCuestionarioGM) {

@@ -90,6 +90,7 @@ public:
 
     // Handlers.
     void FormCreate();
+    void CargarCatalogo();
     void Refrescar();
     void FormActivate();
     void FormCloseQuery(bool& puede);
@@ -162,5 +163,6 @@ private:
     void OcultarCuestionario();
     void LugaresDelCuestionario(const std::vector<lugares::Fila>& filas);
     bool enCuestionario_ = false;
+    bool catalogoCargado_ = false;
     ui::Rect sitioListGM_{};
 };

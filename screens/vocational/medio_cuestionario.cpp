@@ -85,6 +85,7 @@ void TForm3::OcultarCuestionario() {
 void TForm3::AbrirCuestionario() {
     ModoCuestionarioGM = true;
     enCuestionario_ = false;
+    CargarCatalogo();
     Show();
     if (!enCuestionario_) EmpezarCuestionario();
 }

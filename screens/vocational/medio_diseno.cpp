@@ -110,16 +110,6 @@ void TForm3::Conectar() {
 
 void TForm3::FormCreate() {
     ReglaGeometria(*this);
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
-    Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);
-    Mosaico(TilDer, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
-    he.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Heli));
-    HeliPeque.Picture = he.Picture;
-    ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
-    ImageList1.frames.Clear();
-    ImageList1.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
     AspectoComun(*this);
     Lugares.PanelMapa.font.size = 9;
     LabelFP1.font.size = 18;
@@ -130,9 +120,28 @@ void TForm3::FormCreate() {
     Refrescar();
     LabelFPGM.Caption = g::NombreCentro;
     if (g::FalloArranque) return;
-    g::CargarCatalogoFp();
     OcultarNavegador();
     MostrarMenu();
+}
+
+// The pictures of the skin, the maps and the icons, and the vocational
+// tables, are made ready when the screen is first shown, not at start-up:
+// most sessions never open it.
+void TForm3::CargarCatalogo() {
+    if (catalogoCargado_ || g::FalloArranque) return;
+    catalogoCargado_ = true;
+    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
+    Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);
+    Mosaico(TilDer, g::ImagenCompartida::Marcode);
+    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
+    he.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Heli));
+    HeliPeque.Picture = he.Picture;
+    ImageListIconos.frames.Clear();
+    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageList1.frames.Clear();
+    ImageList1.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    Lugares.CargarMapas();
+    g::CargarCatalogoFp();
 }
 
 void TForm3::Refrescar() {

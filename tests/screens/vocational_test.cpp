@@ -58,6 +58,9 @@ protected:
         aviso = &app.CreateForm<TForm4>();
         hub = &app.CreateForm<Tform0>();
         f3 = &app.CreateForm<TForm3>();
+        EXPECT_EQ(g::CatFp().fp2.cuenta, 0);  // read on first showing
+        f3->Show();
+        f3->Hide();
         ASSERT_TRUE(avisos.empty()) << avisos[0];
     }
     void TearDown() override {
