@@ -68,7 +68,10 @@ std::vector<std::string> ProvinciasDeRegion(int region) {
     for (int i = 20; i <= c.cuenta; ++i) {
         int r = 0;
         if (g::NumeroEnColumnas(c.linea(i), 1, 2, r) && r == region)
-            v.push_back(g::CortarUtf8(g::Recortar(g::ColumnasTexto(c.linea(i), 3, 0)), 35).data());
+            {
+            const std::string nombre = g::Recortar(g::ColumnasTexto(c.linea(i), 3, 0));
+            v.emplace_back(g::CortarUtf8(nombre, 35));
+        }
     }
     if (v.empty()) v.push_back(g::NombreRegion(region));
     return v;

@@ -340,39 +340,39 @@ void TForm3::ImprimirTitulo(const std::vector<int>& regiones) {
     for (const auto& l : inf.lineas) listSelFP.Add(l);
     listSelFP.font.name = "Courier New";
     listSelFP.Show();
-    g::TablaInforme& t = g::Informe(1);
-    const int n = std::min<int>(static_cast<int>(inf.lineas.size()) - 1, g::kLineasInforme);
-    for (int i = 0; i <= n; ++i) t[static_cast<std::size_t>(i)] = inf.lineas[static_cast<std::size_t>(i)];
-    auto& negritas = g::Negritas();
-    negritas.Vaciar();
-    for (int b : inf.negritas) negritas.Anadir(b);
-    if (!impri.Execute()) {
-        negritas.Vaciar();
-        return;
-    }
-    if (!ImprimirTresColumnas(app, t, n, true)) g::Avisar(kNoSeHaPodidoImprimir);
+    Imprimir(inf.lineas, inf.negritas, true);
 }
 
 // A place's report needs a province, comarca or zone whose places are on show.
 void TForm3::ImprimirLugar() {
     if (!Lugares.HayLugarElegido()) return;
-    g::TablaInforme& t = g::Informe(1);
-    t[0] = T(289) + ": " + g::Recortar(Lugares.EtiquetaLugar) + " - " + T(113);
-    int n = 0;
-    auto& negritas = g::Negritas();
-    negritas.Vaciar();
+    std::vector<std::string> lineas{T(289) + ": " + g::Recortar(Lugares.EtiquetaLugar) + " - " + T(113)};
+    std::vector<int> negritas;
     auto filas = Lugares.FilasDelLugar();
     filas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
     for (const auto& f : filas) {
-        if (!f.texto.empty() && f.texto[0] == '-') negritas.Anadir(n + 1);
-        for (const auto& l : lugares::LineasDeInforme(f))
-            if (n < g::kLineasInforme) t[static_cast<std::size_t>(++n)] = l;
+        if (!f.texto.empty() && f.texto[0] == '-') negritas.push_back(static_cast<int>(lineas.size()));
+        for (const auto& l : lugares::LineasDeInforme(f)) lineas.push_back(l);
     }
+    Imprimir(lineas, negritas, true);
+}
+
+// Every report of the screen: line 0 its heading, the bold lines marked, and
+// printed once the print dialog is confirmed.
+void TForm3::Imprimir(const std::vector<std::string>& lineas, const std::vector<int>& negritas, bool tresColumnas) {
+    if (lineas.empty()) return;
+    g::TablaInforme& t = g::Informe(1);
+    const int n = std::min<int>(static_cast<int>(lineas.size()) - 1, g::kLineasInforme);
+    for (int i = 0; i <= n; ++i) t[static_cast<std::size_t>(i)] = lineas[static_cast<std::size_t>(i)];
+    auto& bold = g::Negritas();
+    bold.Vaciar();
+    for (int b : negritas) bold.Anadir(b);
     if (!impri.Execute()) {
-        negritas.Vaciar();
+        bold.Vaciar();
         return;
     }
-    if (!ImprimirTresColumnas(app, t, n, true)) g::Avisar(kNoSeHaPodidoImprimir);
+    const bool ok = tresColumnas ? ImprimirTresColumnas(app, t, n, true) : ImprimirUnaColumna(app, t, n, true, 10);
+    if (!ok) g::Avisar(kNoSeHaPodidoImprimir);
 }
 
 void TForm3::botSalirClick() {

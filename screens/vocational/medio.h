@@ -155,6 +155,7 @@ private:
     void Detalle(const std::string& cabecera, const std::vector<std::string>& lineas, int marca);
     void ImprimirTitulo(const std::vector<int>& regiones);
     void ImprimirLugar();
+    void Imprimir(const std::vector<std::string>& lineas, const std::vector<int>& negritas, bool tresColumnas);
     void Ayuda(const std::string& texto, int izquierda, int arriba);
     void DisenarCuestionario();
     void ConectarCuestionario();

@@ -320,18 +320,9 @@ void TForm3::BotImprimirCuesGMClick() {
         if (!aviso->PedirNombre(T(339), "", nombre)) return;
         nombre = g::Recortar(nombre);
     } while (nombre.empty());
-    g::TablaInforme& t = g::Informe(1);
-    const int n = std::min<int>(static_cast<int>(InformeCuestionarioGM.size()) - 1, g::kLineasInforme);
-    t[0] = g::CortarUtf8(nombre, 45).data();
-    for (int i = 1; i <= n; ++i) t[static_cast<std::size_t>(i)] = InformeCuestionarioGM[static_cast<std::size_t>(i)];
-    auto& negritas = g::Negritas();
-    negritas.Vaciar();
-    for (int b : {CabeceraPagina1, CabeceraPagina2, InicioLugares + 1}) negritas.Anadir(b);
-    if (!impri.Execute()) {
-        negritas.Vaciar();
-        return;
-    }
-    if (!ImprimirUnaColumna(app, t, n, true, 10)) g::Avisar(kNoSeHaPodidoImprimir);
+    auto lineas = InformeCuestionarioGM;
+    lineas[0] = std::string(g::CortarUtf8(nombre, 45));
+    Imprimir(lineas, {CabeceraPagina1, CabeceraPagina2, InicioLugares + 1}, false);
 }
 
 void TForm3::BotSalirCuesClick() {

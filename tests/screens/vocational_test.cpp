@@ -615,6 +615,15 @@ TEST_F(FpMedio, CuestionarioHastaLosTitulosYSusLugares) {
     ASSERT_GE(inf.size(), 16u);
     EXPECT_EQ((V{inf.begin() + 10, inf.begin() + 16}),
               (V{"t592: Titulo C1", "", "t593:", "", g::AjustarAncho("- Prov 11", 44), "Huesca           IES Dos"}));
+    // Printing asks for the name again while it is empty; cancelling prints nothing.
+    const std::string pdf = prog.dir() + "cuestionario.pdf";
+    ASSERT_TRUE(Guion("answer no\nclick TForm3.BotImprimirCuesGM\n"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_TRUE(Guion("print-to " + pdf + "\nanswer name \"  \"\nanswer name \"" + std::string(50, 'N') +
+                      "\"\nclick TForm3.BotImprimirCuesGM\n"));
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(g::Informe(1)[0].str(), std::string(45, 'N'));
+    EXPECT_EQ(g::Informe(1)[1].str(), "t594");
     // Another proposed title: its own marks.
     f3->ListPeque.ItemIndex = 2;
     f3->ListPequeClick();
