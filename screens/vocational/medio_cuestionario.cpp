@@ -48,13 +48,14 @@ void TForm3::DisenarCuestionario() {
     ListGM2.MultiSelect = true;
     ListGM2.ItemHeight = kFilaItem;
     sitioListGM_ = {ListGM2.Left, ListGM2.Top, ListGM2.Left + ListGM2.Width, ListGM2.Top + ListGM2.Height + kFilaItem};
-    BitFleGMiz.SetBounds(ListGM.Left, 676, 120, 34);
+    BitFleGMiz.SetBounds(ListGM.Left + 20, 676, 120, 34);
     BitFleGMde.SetBounds(ListGM.Left + ListGM.Width - 120, 676, 120, 34);
     BitFleGMiz.Caption = "\xE2\x86\x90";  // arrows
     BitFleGMde.Caption = "\xE2\x86\x92";
     BotSalirCues.SetBounds(20, 676, 130, 34);
     BotImprimirCuesGM.SetBounds(842, 676, 158, 34);
-    ListPeque.SetBounds(50, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa, 270);
+    // Beside the map, clear of the places grid on its right.
+    ListPeque.SetBounds(50, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa - 40, 270);
     ListPeque.style = ui::ListStyle::OwnerDrawFixed;
     ListPeque.ItemHeight = kFilaItem;
     LabelPeque.SetBounds(70, ListPeque.Top - 24, g::kAnchoMapa, 20);
