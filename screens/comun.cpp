@@ -131,4 +131,23 @@ int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, 
     return sobreRegion ? region : 0;
 }
 
+int ZonaBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y, g::Rejilla rejilla,
+                    int maximo, const std::function<std::string(int)>& nombre, int ancho) {
+    if (x < 1 || x > g::kAnchoMapa || y < 1 || y > g::kAltoMapaZona) return -1;
+    etiqueta.SetBounds(origen.x + x, origen.y + y, ancho, 17);
+    etiqueta.Show();
+    etiqueta.BringToFront();
+    const int n = NumeroEnMapa(rejilla, x, y, maximo);
+    etiqueta.Caption = n > 0 && nombre ? nombre(n) : std::string();
+    mapa.cursor = n > 0 ? ui::Cursor::HandPoint : ui::Cursor::Default;
+    return n;
+}
+
+int NumeroEnMapa(g::Rejilla rejilla, int x, int y, int maximo) {
+    const int alto = rejilla == g::Rejilla::Regiones ? g::kAltoMapa : g::kAltoMapaZona;
+    if (x < 1 || x > g::kAnchoMapa || y < 1 || y > alto) return 0;
+    const int n = g::LugarEn(rejilla, x, y);
+    return n >= 1 && n <= maximo ? n : 0;
+}
+
 }  // namespace pantallas

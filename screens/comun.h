@@ -3,6 +3,7 @@
 // component kind, marked rows, the map of regions, and the ways back.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -82,5 +83,14 @@ inline constexpr int kAltoMapaRegiones = globales::kAltoMapa;
 // shows beside the pointer naming the region; `origen` is the map's corner
 // in the label's parent. The map's cursor says whether a click does anything.
 int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y);
+// The same for the detailed maps (Cataluña's comarcas, Madrid's zones, 220
+// pixels high): the number 1..maximo under the pointer, 0 elsewhere on the
+// map, -1 off it; the label, `ancho` pixels wide, says `nombre(n)`.
+int ZonaBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y,
+                    globales::Rejilla rejilla, int maximo, const std::function<std::string(int)>& nombre,
+                    int ancho);
+// What a click at (x, y) of a map chooses: 1..maximo, or 0 for nothing.
+// Clicks decide from their own point, whether or not the pointer moved first.
+int NumeroEnMapa(globales::Rejilla rejilla, int x, int y, int maximo);
 
 }  // namespace pantallas

@@ -18,6 +18,7 @@ void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
+void RegistrarFp(Fabricas& f);           // vocational/: TForm3
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
@@ -26,6 +27,7 @@ inline Fabricas TodasLasFabricas() {
     RegistrarUniversidad(f);
     RegistrarItinerarios(f);
     RegistrarCuestionarios(f);
+    RegistrarFp(f);
     return f;
 }
 

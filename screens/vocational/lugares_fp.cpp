@@ -1,0 +1,458 @@
+#include "lugares_fp.h"
+
+#include <algorithm>
+
+#include "catalogo.h"
+#include "catalogo_fp.h"
+#include "comun.h"
+#include "imagenes.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+namespace lugares {
+
+namespace {
+constexpr int kAltoFila = 18;
+}  // namespace
+
+VistaLugares::VistaLugares(ui::Form& f, Nivel nivel)
+    : PanelMapas(f.add<ui::Panel>("PanelMapas")),
+      mapa(f.addIn<ui::Image>(PanelMapas, "mapa")),
+      mapac(f.addIn<ui::Image>(PanelMapas, "mapac")),
+      mapam(f.addIn<ui::Image>(PanelMapas, "mapam")),
+      ListSelLugFP(f.add<ui::ListBox>("ListSelLugFP")),
+      listBarcelona(f.add<ui::ListBox>("listBarcelona")),
+      BotCerrar(f.add<ui::Button>("BotCerrar")),
+      reja(f.add<ui::StringGrid>("reja")),
+      LabelEjemplo(f.add<ui::Label>("LabelEjemplo")),
+      PanelImp(f.add<ui::Panel>("PanelImp")),
+      LabelImp1(f.addIn<ui::Label>(PanelImp, "LabelImp1")),
+      LabelImp2(f.addIn<ui::Label>(PanelImp, "LabelImp2")),
+      ListImp(f.addIn<ui::ListBox>(PanelImp, "ListImp")),
+      BotAceptar(f.addIn<ui::Button>(PanelImp, "BotAceptar")),
+      PanelMapa(f.add<ui::Panel>("PanelMapa")),
+      TimerEstrellas(f.add<ui::Timer>("TimerEstrellas", 200)),
+      f_(f),
+      nivel_(nivel) {
+    mapa.onMouseMove = [this](ui::Shift, int x, int y) { mapaMouseMove(x, y); };
+    mapac.onMouseMove = [this](ui::Shift, int x, int y) { mapacMouseMove(x, y); };
+    mapam.onMouseMove = [this](ui::Shift, int x, int y) { mapamMouseMove(x, y); };
+    mapa.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapaMouseUp(x, y); };
+    mapac.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapacMouseUp(x, y); };
+    mapam.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapamMouseUp(x, y); };
+    listBarcelona.onClick = [this] { listBarcelonaClick(); };
+    BotCerrar.onClick = [this] { BotCerrarClick(); };
+    ListSelLugFP.onClick = [this] { ListSelLugFPClick(); };
+    reja.onDblClick = [this] { rejaDblClick(); };
+    reja.onDrawCell = [this](ui::Canvas& c, int col, int fila, ui::Rect r, ui::DrawState s) {
+        rejaDrawCell(c, col, fila, r, s);
+    };
+    reja.onMouseMove = [this](ui::Shift, int, int) { PanelMapa.Hide(); };
+    TimerEstrellas.onTimer = [this] { TimerEstrellasTimer(); };
+    ListImp.onClick = [this] { ListImpClick(); };
+    BotAceptar.onClick = [this] { BotAceptarClick(); };
+}
+
+void VistaLugares::Disenar(int izq, int arriba) {
+    PanelMapas.SetBounds(izq, arriba, g::kAnchoMapa, g::kAltoMapaZona);
+    PanelMapas.BevelOuter = ui::Bevel::None;
+    mapa.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapa);
+    mapac.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapaZona);
+    mapam.SetBounds(0, 0, g::kAnchoMapa, g::kAltoMapaZona);
+    ListSelLugFP.SetBounds(izq, arriba + g::kAltoMapaZona + 10, g::kAnchoMapa, 300);
+    ListSelLugFP.ItemHeight = kAltoFila;
+    listBarcelona.SetBounds(izq, arriba + g::kAltoMapaZona + 10, g::kAnchoMapa, 200);
+    listBarcelona.ItemHeight = kAltoFila;
+    BotCerrar.SetBounds(izq, arriba + g::kAltoMapaZona + 215, 100, 28);
+    BotCerrar.Caption = "X";
+    reja.SetBounds(izq + g::kAnchoMapa + 20, 110, 1004 - (izq + g::kAnchoMapa + 20) - 10, 510);
+    reja.SetColCount(2);
+    reja.SetRowCount(1);
+    reja.FixedCols = 0;
+    reja.FixedRows = 0;
+    reja.ColWidths = {reja.Width - 120, 100};
+    reja.DefaultRowHeight = kAltoFila;
+    reja.GridLines = false;
+    LabelEjemplo.SetBounds(reja.Left, reja.Top + reja.Height + 4, reja.Width, 36);
+    LabelEjemplo.WordWrap = true;
+    LabelEjemplo.Transparent = true;
+    PanelImp.SetBounds(350, 200, 420, 330);
+    LabelImp1.SetBounds(10, 8, 400, 40);
+    LabelImp1.WordWrap = true;
+    ListImp.SetBounds(10, 52, 400, 200);
+    LabelImp2.SetBounds(10, 256, 400, 36);
+    LabelImp2.WordWrap = true;
+    BotAceptar.SetBounds(160, 294, 100, 30);
+    PanelMapa.SetBounds(0, 0, 115, 17);
+    PanelMapa.color = ui::colores::White;
+    PanelMapa.BevelOuter = ui::Bevel::None;
+    Ocultar();
+}
+
+void VistaLugares::CargarMapas() {
+    ReponerMapa();
+    mapac.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapac));
+    mapam.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapam));
+}
+
+void VistaLugares::ReponerMapa() { mapa.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa)); }
+
+void VistaLugares::Ocultar() {
+    TimerEstrellas.Stop();
+    Mostrar({&PanelMapas, &mapac, &mapam, &ListSelLugFP, &listBarcelona, &BotCerrar, &reja, &LabelEjemplo, &PanelImp,
+             &PanelMapa},
+            false);
+    mapa.Show();
+    EligiendoRegiones = false;
+}
+
+// ---- title first --------------------------------------------------------------
+
+void VistaLugares::AbrirTitulo(int titulo) {
+    ModoPorTitulo = true;
+    ModoPorLugar = false;
+    Titulo = titulo;
+    RegionConTitulo = RegionesConTitulo(nivel_, titulo);
+    Ocultar();
+    ReponerMapa();
+    PanelMapas.Show();
+    radio_ = 1;
+    relleno_ = ui::colores::White;
+    TimerEstrellas.Start();
+}
+
+void VistaLugares::TimerEstrellasTimer() {
+    ui::Canvas c = mapa.GetCanvas();
+    c.brush = {relleno_, ui::BrushStyle::Solid};
+    c.pen = {ui::colores::White, 1};
+    for (int i = 1; i <= kRegiones; ++i) {
+        if (!RegionConTitulo[static_cast<std::size_t>(i)]) continue;
+        const g::Punto p = g::PuntoRegion(i);
+        c.Ellipse({p.x - radio_, p.y - radio_, p.x + radio_, p.y + radio_});
+    }
+    static const ui::Color siguiente[] = {ui::Color(0xFF, 0xFF, 0x00), ui::Color(0x00, 0x00, 0x80),
+                                          ui::Color(0x80, 0x00, 0x00)};
+    relleno_ = siguiente[radio_ - 1];
+    radio_ = radio_ % 3 + 1;
+}
+
+// ---- the maps -----------------------------------------------------------------
+
+void VistaLugares::mapaMouseMove(int x, int y) {
+    RegionBajoPuntero(mapa, PanelMapa, {PanelMapas.Left, PanelMapas.Top}, x, y);
+}
+
+void VistaLugares::mapacMouseMove(int x, int y) {
+    ZonaBajoPuntero(mapac, PanelMapa, {PanelMapas.Left, PanelMapas.Top}, x, y, g::Rejilla::Comarcas, g::kComarcas,
+                    [](int n) { return g::CatFp().comarca[static_cast<std::size_t>(n)].str(); }, 115);
+}
+
+void VistaLugares::mapamMouseMove(int x, int y) {
+    ZonaBajoPuntero(mapam, PanelMapa, {PanelMapas.Left, PanelMapas.Top}, x, y, g::Rejilla::ZonasMadrid,
+                    g::kZonasMadrid,
+                    [](int n) {
+                        const auto& c = g::CatFp();
+                        const auto z = static_cast<std::size_t>(n);
+                        std::string s;
+                        for (int i = 0; i < c.localidadesZona[z]; ++i) {
+                            if (i) s += " - ";
+                            s += c.zona[z][static_cast<std::size_t>(i)].vista();
+                        }
+                        return s;
+                    },
+                    250);
+}
+
+void VistaLugares::mapaMouseUp(int x, int y) { ElegirRegion(NumeroEnMapa(g::Rejilla::Regiones, x, y, kRegiones)); }
+void VistaLugares::mapacMouseUp(int x, int y) { ElegirComarca(NumeroEnMapa(g::Rejilla::Comarcas, x, y, g::kComarcas)); }
+void VistaLugares::mapamMouseUp(int x, int y) {
+    ElegirZona(NumeroEnMapa(g::Rejilla::ZonasMadrid, x, y, g::kZonasMadrid));
+}
+
+void VistaLugares::ElegirRegion(int region) {
+    if (region < 1 || region > kRegiones) return;
+    if (EligiendoRegiones) {
+        if (std::find(RegionesElegidas.begin(), RegionesElegidas.end(), region) != RegionesElegidas.end()) return;
+        RegionesElegidas.push_back(region);
+        ListImp.Add(g::NombreRegion(region));
+        return;
+    }
+    PanelMapa.Hide();
+    RegionElegida = region;
+    ListarProvincias();
+    if (ModoPorTitulo) {
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(323);
+        auto filas = LugaresDeTituloEnRegion(nivel_, Titulo, region);
+        if (filas.empty()) filas.push_back({T(292), "", 0});
+        RejaConTitulos = false;
+        MostrarRejilla(filas);
+        if (enl_.lugaresDeTitulo) enl_.lugaresDeTitulo(region, filas);
+        return;
+    }
+    if (!ModoPorLugar) return;
+    PueblosMostrados = false;
+    Comarca = Zona = 0;
+    Mostrar({&PanelMapas, &mapac, &mapam, &listBarcelona, &BotCerrar}, false);
+    if (provincias_.size() == 1) {
+        ListSelLugFP.Clear();
+        ListSelLugFP.Add(provincias_[0]);
+        ListSelLugFP.ItemIndex = 0;
+        ListSelLugFPClick();
+        return;
+    }
+    if (region == kCataluna || region == kMadrid) {
+        PanelMapas.Show();
+        mapa.Hide();
+        (region == kCataluna ? mapac : mapam).Show();
+        return;
+    }
+    ListSelLugFP.Show();
+}
+
+void VistaLugares::ListarProvincias() {
+    provincias_ = ProvinciasDeRegion(RegionElegida);
+    primera_ = PrimeraProvincia(RegionElegida);
+    ListSelLugFP.Clear();
+    for (const auto& p : provincias_) ListSelLugFP.Add(p);
+    ListSelLugFP.ItemIndex = -1;
+}
+
+void VistaLugares::ElegirComarca(int comarca) {
+    if (comarca < 1 || comarca > g::kComarcas) return;
+    PanelMapa.Hide();
+    if (comarca == kBarcelones) {
+        listBarcelona.Clear();
+        for (int i = g::kComarcas + 1; i <= g::CatFp().numComarcas; ++i)
+            listBarcelona.Add(g::CatFp().comarca[static_cast<std::size_t>(i)].str());
+        Mostrar({&listBarcelona, &BotCerrar}, true);
+        listBarcelona.BringToFront();
+        BotCerrar.BringToFront();
+        return;
+    }
+    AbrirComarca(comarca);
+}
+
+void VistaLugares::AbrirComarca(int comarca) {
+    Comarca = comarca;
+    Zona = 0;
+    ambito_ = AmbitoDeComarca(comarca);
+    EtiquetaLugar = g::CatFp().comarca[static_cast<std::size_t>(comarca)].str();
+    AbrirLugares();
+}
+
+void VistaLugares::listBarcelonaClick() {
+    const int r = listBarcelona.ItemIndex + 1;
+    if (r < 1) return;
+    Mostrar({&listBarcelona, &BotCerrar}, false);
+    // The fifth row is the rest of the Barcelonès: the comarca itself.
+    const int c = r == 5 ? kBarcelones : g::kComarcas + r;
+    if (c <= g::CatFp().numComarcas) AbrirComarca(c);
+}
+
+void VistaLugares::BotCerrarClick() { Mostrar({&listBarcelona, &BotCerrar}, false); }
+
+void VistaLugares::ElegirZona(int zona) {
+    if (zona < 1 || zona > g::kZonasMadrid) return;
+    PanelMapa.Hide();
+    Zona = zona;
+    Comarca = 0;
+    ambito_ = AmbitoDeZona(zona);
+    EtiquetaLugar = "Madrid";
+    AbrirLugares();
+}
+
+// ---- provinces, towns and places ----------------------------------------------
+
+void VistaLugares::EntrarPorLugar() {
+    ModoPorLugar = true;
+    ModoPorTitulo = false;
+    Ocultar();
+    ReponerMapa();
+    PanelMapas.Show();
+    if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+    reja.cursor = ui::Cursor::HandPoint;
+    MostrarRejilla({});
+    reja.Show();
+    RejaConTitulos = true;
+    VerTodaFP = false;
+    PueblosMostrados = false;
+    Comarca = Zona = 0;
+    ambito_ = {};
+    RegionElegida = 0;
+}
+
+void VistaLugares::ListSelLugFPClick() {
+    const int fila = ListSelLugFP.ItemIndex;
+    if (!PueblosMostrados) {
+        const int n = provincias_.size() == 1 ? 1 : fila + 1;
+        if (n < 1 || n > static_cast<int>(provincias_.size())) return;
+        Comarca = Zona = 0;
+        ambito_ = AmbitoDeProvincia(primera_ + n - 1);
+        EtiquetaLugar = provincias_[static_cast<std::size_t>(n - 1)];
+        largos_ = NombresLargos(ClaveProvincia(primera_ + n - 1));
+        AbrirLugares();
+        ListarPueblos();
+        ListSelLugFP.Show();
+        PueblosMostrados = true;
+        return;
+    }
+    if (fila < 0 || fila >= static_cast<int>(pueblos_.size())) return;
+    reja.TopRow = rejilla_.FilaDe(pueblos_[static_cast<std::size_t>(fila)].lugar);
+    reja.Row = reja.TopRow;
+}
+
+// The grid of every kept place of the current province, comarca or zone.
+void VistaLugares::AbrirLugares() {
+    if (ambito_.tabla == 0) return;
+    if (enl_.BotImprimir) enl_.BotImprimir->Show();
+    if (enl_.BotTodaFP) {
+        enl_.BotTodaFP->Show();
+        enl_.BotTodaFP->Caption = VerTodaFP ? T(390) : T(391);
+    }
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : 390);
+    if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
+    rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
+    RejaConTitulos = true;
+    MostrarRejilla(rejilla_.filas);
+}
+
+void VistaLugares::MostrarRejilla(const std::vector<Fila>& filas) {
+    reja.SetRowCount(std::max<int>(1, static_cast<int>(filas.size())));
+    reja.Cell(0, 0).clear();
+    reja.Cell(1, 0).clear();
+    FilaTitulo.assign(static_cast<std::size_t>(reja.RowCount()), 0);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        reja.Cell(0, static_cast<int>(i)) = filas[i].texto;
+        reja.Cell(1, static_cast<int>(i)) = filas[i].telefono;
+        FilaTitulo[i] = filas[i].titulo;
+    }
+    reja.TopRow = 0;
+    reja.Row = 0;
+    reja.Show();
+    LabelEjemplo.Caption = NotaDeEjemplo(RegionElegida);
+    LabelEjemplo.Visible = !filas.empty();
+}
+
+void VistaLugares::BotTodaFPClick() {
+    if (!ModoPorLugar || ambito_.tabla == 0) return;
+    VerTodaFP = !VerTodaFP;
+    AbrirLugares();
+    if (PueblosMostrados) ListarPueblos();
+}
+
+void VistaLugares::ListarPueblos() {
+    pueblos_ = Pueblos(ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), largos_);
+    ListSelLugFP.Clear();
+    for (const auto& p : pueblos_) ListSelLugFP.Add(p.nombre);
+    ListSelLugFP.ItemIndex = -1;
+}
+
+void VistaLugares::rejaDblClick() {
+    const int fila = reja.Row;
+    if (!RejaConTitulos || fila < 0 || fila >= static_cast<int>(FilaTitulo.size())) return;
+    const int t = FilaTitulo[static_cast<std::size_t>(fila)];
+    if (t == 0) return;
+    RejaConTitulos = false;
+    Ocultar();
+    ModoPorTitulo = true;
+    ModoPorLugar = false;
+    if (enl_.abrirTitulo) enl_.abrirTitulo(t);
+}
+
+void VistaLugares::rejaDrawCell(ui::Canvas& c, int col, int fila, ui::Rect r, ui::DrawState s) {
+    const std::string& texto = reja.CellText(col, fila);
+    if (!texto.empty() && texto[0] == '-' && col == 0) {
+        c.brush.color = ui::colores::Maroon;
+        c.FillRect(r);
+        c.font.color = ui::colores::White;
+        c.brush.style = ui::BrushStyle::Clear;
+        c.TextOut(r.left + 2, r.top + 2, texto.substr(1));
+        return;
+    }
+    if (!texto.empty() && texto[0] == '-') {
+        c.brush.color = ui::colores::Maroon;
+        c.FillRect(r);
+        c.font.color = ui::colores::White;
+        c.brush.style = ui::BrushStyle::Clear;
+        c.TextOut(r.left + 2, r.top + 2, texto);
+        return;
+    }
+    if (!s.selected) c.brush.color = reja.EffectiveColor();
+    c.FillRect(r);
+    c.brush.style = ui::BrushStyle::Clear;
+    c.TextOut(r.left + 2, r.top + 1, texto);
+}
+
+// ---- back ---------------------------------------------------------------------
+
+VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
+    const bool enListas = ListSelLugFP.Visible || (reja.Visible && ambito_.tabla != 0);
+    if (PueblosMostrados && provincias_.size() > 1) {
+        PueblosMostrados = false;
+        ambito_ = {};
+        MostrarRejilla({});
+        LabelEjemplo.Hide();
+        ListarProvincias();
+        ListSelLugFP.Show();
+        if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
+        return Paso::Provincias;
+    }
+    if (enListas || mapac.Visible || mapam.Visible) {
+        Mostrar({&ListSelLugFP, &mapac, &mapam, &listBarcelona, &BotCerrar, &LabelEjemplo}, false);
+        if (enl_.BotImprimir) enl_.BotImprimir->Hide();
+        if (enl_.BotTodaFP) enl_.BotTodaFP->Hide();
+        PanelMapas.Show();
+        mapa.Show();
+        ambito_ = {};
+        Comarca = Zona = 0;
+        PueblosMostrados = false;
+        MostrarRejilla({});
+        LabelEjemplo.Hide();
+        if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+        VerTodaFP = false;
+        return Paso::Mapa;
+    }
+    if (enl_.BotImprimir) enl_.BotImprimir->Hide();
+    if (enl_.BotTodaFP) enl_.BotTodaFP->Hide();
+    ReponerMapa();
+    Ocultar();
+    RejaConTitulos = false;
+    return Paso::Menu;
+}
+
+// ---- printing -------------------------------------------------------------------
+
+bool VistaLugares::HayLugarElegido() const { return ModoPorLugar && ambito_.tabla != 0 && !rejilla_.filas.empty(); }
+
+std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
+
+void VistaLugares::PedirRegiones() {
+    LabelImp1.Caption = T(558) + " " + T(559);
+    LabelImp2.Caption = T(560) + " " + T(561);
+    BotAceptar.Caption = T(19);
+    ListImp.Clear();
+    RegionesElegidas.clear();
+    EligiendoRegiones = true;
+    Mostrar({&PanelImp, &PanelMapas, &mapa}, true);
+    Mostrar({&mapac, &mapam}, false);
+    PanelImp.BringToFront();
+}
+
+void VistaLugares::ListImpClick() {
+    const int i = ListImp.ItemIndex;
+    if (i < 0 || i >= static_cast<int>(RegionesElegidas.size())) return;
+    RegionesElegidas.erase(RegionesElegidas.begin() + i);
+    ListImp.Items.erase(ListImp.Items.begin() + i);
+}
+
+void VistaLugares::BotAceptarClick() {
+    PanelImp.Hide();
+    EligiendoRegiones = false;
+    ListImp.Clear();
+    if (enl_.regionesElegidas) enl_.regionesElegidas();
+}
+
+}  // namespace lugares
