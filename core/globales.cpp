@@ -89,6 +89,8 @@ Ajustes LeerAjustes(const std::string& ruta) {
             bool ascii = true;
             for (unsigned char c : nombre) ascii = ascii && c < 0x80;
             a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
+        } else if (clave == "empleo") {
+            a.empleo = Recortar(valor);
         }
     }
     return a;
@@ -99,6 +101,7 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
     s << "# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera\n"
       << "idioma=" << a.idioma << '\n'
       << "centro=" << a.centro << '\n';
+    if (!a.empleo.empty()) s << "empleo=" << a.empleo << '\n';
     // Latin-1 like the data, unless the name holds a character Latin-1
     // lacks: then UTF-8, which the reader takes as it is.
     std::string texto = ConvertirLatin1(s.str());
@@ -122,7 +125,7 @@ bool ProbarEscritura(const std::string& ruta) {
 ResultadoGrabar GrabarIdioma(int nuevoIdioma) {
     const int anterior = Idioma;
     Idioma = nuevoIdioma;
-    if (!EscribirAjustes(DirPrograma + kFicheroAjustes, Ajustes{Idioma, NombreCentro}))
+    if (!EscribirAjustes(DirPrograma + kFicheroAjustes, Ajustes{Idioma, NombreCentro, WebEmpleo}))
         return ResultadoGrabar::Error;
     return Idioma != anterior ? ResultadoGrabar::Reiniciar : ResultadoGrabar::SinCambio;
 }
@@ -216,6 +219,7 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     // 7. Settings.
     const Ajustes a = LeerAjustes(ajustes);
     NombreCentro = a.centro;
+    WebEmpleo = a.empleo;
     Idioma = a.idioma;
     UsarCarpetaIdioma = Idioma >= 1 && Idioma <= 3;
     CarpetaIdioma = CarpetaDeIdioma(Idioma);

@@ -46,6 +46,11 @@ void VolverAlInicio(ui::Application& app);
 // box: on yes the shared state is released and the application ends.
 bool SalirSiSeConfirma(ui::Application& app);
 
+// A stored web address made safe to open: http or https only, host and path
+// characters only ("http://" is added when no scheme is written); empty when
+// it is anything else.
+std::string DireccionWeb(std::string_view guardada);
+
 // ---- marked rows -------------------------------------------------------
 // A line of an owner-drawn list or grid says its kind with its first
 // characters: "-" a heading, "<" (or " < ") a bullet line.

@@ -16,12 +16,14 @@ using Fabricas = std::map<std::string, Fabrica>;
 // One per screen area.
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+void RegistrarCertificados(Fabricas& f); // certificates/: TCertifica, TFormCat
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
     Fabricas f;
     RegistrarPrincipal(f);
     RegistrarUniversidad(f);
+    RegistrarCertificados(f);
     return f;
 }
 
