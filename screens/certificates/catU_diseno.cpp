@@ -8,7 +8,7 @@ using namespace pantallas;
 namespace g = globales;
 
 namespace {
-constexpr int kIzquierdaColumnas = 270, kAnchoColumna = 148, kArribaColumnas = 96, kAltoColumnas = 400;
+constexpr int kIzquierdaColumnas = 258, kAnchoColumna = 146, kHueco = 2, kArribaColumnas = 106, kAltoColumnas = 400;
 }  // namespace
 
 TFormCat::TFormCat(ui::Application& app) : ui::Form(app, "TFormCat") {
@@ -33,19 +33,22 @@ void TFormCat::Disenar() {
     TilIzq.SetBounds(0, 0, 20, 768);
     TilDer.SetBounds(1004, 0, 20, 768);
     LabelAyu0.SetBounds(300, 36, 600, 22);
-    LabelFami.SetBounds(30, 66, 230, 22);
-    ListFam.SetBounds(30, 92, 230, 610);
+    LabelAyu0.Transparent = true;
+    LabelFami.SetBounds(30, 66, 220, 36);
+    LabelFami.layout = ui::Layout::Center;
+    ListFam.SetBounds(30, kArribaColumnas, 220, 600);
     ListFam.style = ui::ListStyle::OwnerDrawFixed;
     ListFam.ItemHeight = 34;
     for (int k = 1; k <= titulos::kColumnas; ++k) {
-        const int x = kIzquierdaColumnas + (k - 1) * (kAnchoColumna + 4);
-        Cabecera(k).SetBounds(x, 66, kAnchoColumna, 26);
+        const int x = kIzquierdaColumnas + (k - 1) * (kAnchoColumna + kHueco);
+        Cabecera(k).SetBounds(x, 66, kAnchoColumna, 38);
+        Cabecera(k).layout = ui::Layout::Center;
         Cabecera(k).WordWrap = true;
         ui::ListBox& l = Columna(k);
         l.SetBounds(x, kArribaColumnas, kAnchoColumna, kAltoColumnas);
-        // Two lines a title: the columns are narrow.
+        // Up to three lines a title: the columns are narrow.
         l.style = ui::ListStyle::OwnerDrawFixed;
-        l.ItemHeight = 30;
+        l.ItemHeight = 42;
         l.cursor = ui::Cursor::HandPoint;
     }
     PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 360, 190);
@@ -106,7 +109,7 @@ void TFormCat::FormCreate() {
     color = C(g::ColorFondo);
     for (int k = 1; k <= titulos::kColumnas; ++k) {
         Columna(k).font.size = 8;
-        Cabecera(k).font.size = 11;
+        Cabecera(k).font.size = 10;
         Cabecera(k).font.color = C(g::ColorGranate);
     }
     ListFam.font.size = 8;

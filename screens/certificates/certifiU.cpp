@@ -97,7 +97,9 @@ void TCertifica::ListSelFpMouseUp(int, int y) {
         ListTitFP.Add(f.texto);
         FilaGrupo.push_back(f.linea);
     }
-    Mostrar({&ListSelFp, &PanelSelTit0}, false);
+    // The guide's help is about choosing a family: the groups take its place.
+    // A certificate of the family left behind no longer stands there either.
+    Mostrar({&ListSelFp, &PanelSelTit0, &PanelAyuda, &chica, &PanelResul}, false);
     Mostrar({&PanelSelTit1, &ListTitFP}, true);
     Ajustar(ListTitFP);
     ListTitFP.ItemIndex = -1;
@@ -196,7 +198,7 @@ void TCertifica::BotRetrocederFPClick() {
     GrupoFijado = false;
     GrupoActual = 0;
     if (!ListSelFp.Visible) {
-        Mostrar({&ListSelFp, &PanelSelTit0}, true);
+        Mostrar({&ListSelFp, &PanelSelTit0, &PanelAyuda, &chica}, true);
         return;
     }
     PanelResul.Hide();

@@ -340,7 +340,7 @@ TEST_F(Certificados, CatalogoPorFamiliaRequisitosEImpresion) {
                       "expect TFormCat.ListCat5.items = \"Operaciones de oficina|Gestion contable\"\n"
                       "click TFormCat.ListCat2 row 0\n"
                       "expect TFormCat.PanListSel.visible = true\n"
-                      "expect TFormCat.PanListSel.top = 496\n"
+                      "expect TFormCat.PanListSel.top = 506\n"
                       "expect TFormCat.ListSel.items = \"t277|Titulo de Bachiller|Prueba de acceso\"\n"
                       "click TFormCat.ListCat3 row 0\n"
                       "expect TFormCat.ListSel.items = \"t271|Acceso con ESO|o con prueba\"\n"
