@@ -26,6 +26,17 @@ void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
     img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
 }
 
+void Marco(ui::Image& suelo, ui::Image& arriba, ui::Image& derecha, ui::Image& izquierda) {
+    suelo.SetBounds(0, 0, 1024, 768);
+    arriba.SetBounds(0, 0, 1024, 30);
+    izquierda.SetBounds(0, 0, 20, 768);
+    derecha.SetBounds(1004, 0, 20, 768);
+    Mosaico(suelo, g::ImagenCompartida::Suelo);
+    Mosaico(arriba, g::ImagenCompartida::Marcoar);
+    Mosaico(derecha, g::ImagenCompartida::Marcode);
+    Mosaico(izquierda, g::ImagenCompartida::Marcoiz);
+}
+
 std::string PieDePantalla() {
     return g::NombreCentro.empty() ? std::string(g::kCurso) : g::NombreCentro + " - " + g::kCurso;
 }

@@ -27,6 +27,10 @@ void ReglaGeometria(ui::Form& f);
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 
+// The skin of a full-size screen: the floor over the whole client area and
+// the bands at the top, right and left edges, placed and covered.
+void Marco(ui::Image& suelo, ui::Image& arriba, ui::Image& derecha, ui::Image& izquierda);
+
 // The footer of a full-size screen: the school's name and the school year,
 // or the year alone when no school name is set.
 std::string PieDePantalla();

@@ -28,10 +28,6 @@ ui::Label& TFormCat::Cabecera(int k) {
 }
 
 void TFormCat::Disenar() {
-    degradeMapa2.SetBounds(0, 0, 1024, 768);
-    TilArr.SetBounds(0, 0, 1024, 30);
-    TilIzq.SetBounds(0, 0, 20, 768);
-    TilDer.SetBounds(1004, 0, 20, 768);
     LabelAyu0.SetBounds(300, 36, 600, 22);
     LabelAyu0.Transparent = true;
     LabelFami.SetBounds(30, 66, 220, 36);
@@ -78,10 +74,7 @@ void TFormCat::Conectar() {
 
 void TFormCat::FormCreate() {
     ReglaGeometria(*this);
-    Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
-    Mosaico(TilDer, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
+    Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
 

@@ -14,10 +14,6 @@ TCertifica::TCertifica(ui::Application& app) : ui::Form(app, "TCertifica") {
 }
 
 void TCertifica::Disenar() {
-    degradeMapa2.SetBounds(0, 0, 1024, 768);
-    TilArr.SetBounds(0, 0, 1024, 30);
-    TilIzq.SetBounds(0, 0, 20, 768);
-    TilDer.SetBounds(1004, 0, 20, 768);
 
     PanelSelTit0.SetBounds(40, 50, 420, 32);
     PanelSelTit1.SetBounds(40, 50, 420, 32);
@@ -74,10 +70,7 @@ void TCertifica::Conectar() {
 
 void TCertifica::FormCreate() {
     ReglaGeometria(*this);
-    Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
-    Mosaico(TilDer, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
+    Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
     ImageListGuia.frames.Clear();
