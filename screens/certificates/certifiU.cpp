@@ -216,8 +216,10 @@ void TCertifica::BotRetrocederFPClick() {
 void TCertifica::FormCloseQuery(bool& puede) {
     TimerAyuda.Stop();
     TimerAyu.Stop();
-    BotRetrocederFPClick();
-    if (ListSelFp.Visible && Visible) BotRetrocederFPClick();
+    // The next visit starts at the families; the window's close always
+    // leads to the main screen.
+    if (!ListSelFp.Visible) BotRetrocederFPClick();
+    PanelResul.Hide();
     DesdeItinerarios = false;
     Hide();
     VolverAlInicio(app);

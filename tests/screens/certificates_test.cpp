@@ -293,6 +293,17 @@ TEST_F(Certificados, VueltaSegunQuienAbrio) {
         EXPECT_EQ(mostrado, c.mostrado);
         EXPECT_FALSE(cert->DesdeItinerarios);
     }
+    // The window's close from a group: the main screen, and the families
+    // again on the next visit.
+    hub->Hide();
+    ASSERT_TRUE(Guion("show TCertifica\n"
+                      "click TCertifica.ListSelFp row 0\n"
+                      "close TCertifica\n"
+                      "expect TCertifica.visible = false\n"
+                      "expect Tform0.visible = true\n"
+                      "expect TCertifica.ListSelFp.visible = true\n"
+                      "expect TCertifica.ListTitFP.visible = false\n"
+                      "expect TCertifica.TimerAyu.enabled = false\n"));
 }
 
 TEST_F(Certificados, DireccionDelServicioDeEmpleo) {
