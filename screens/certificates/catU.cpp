@@ -11,6 +11,8 @@ using namespace pantallas;
 namespace g = globales;
 
 void TFormCat::FormActivate() {
+    // The skin is tiled on the first showing: start-up stays light.
+    if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     LabelAyu0.Left = 300;
     TimerAyu.Start();
 }

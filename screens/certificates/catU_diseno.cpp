@@ -74,7 +74,6 @@ void TFormCat::Conectar() {
 
 void TFormCat::FormCreate() {
     ReglaGeometria(*this);
-    Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
 

@@ -32,6 +32,8 @@ void TCertifica::Ajustar(ui::ListBox& l) {
 }
 
 void TCertifica::FormActivate() {
+    // The skin is tiled on the first showing: start-up stays light.
+    if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     PanelSelTit0.Visible = ListSelFp.Visible;
     LabelTit1.Left = PanelSelTit0.Width;
     LabelTit2.Left = PanelSelTit1.Width;

@@ -70,7 +70,6 @@ void TCertifica::Conectar() {
 
 void TCertifica::FormCreate() {
     ReglaGeometria(*this);
-    Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
     ImageListGuia.frames.Clear();
