@@ -1,3 +1,4 @@
+#include "cargadores.h"
 #include "fixture.h"
 #include "textos.h"
 
@@ -107,6 +108,20 @@ TEST_F(Globales, GrabarIdiomaAvisaSoloSiCambia) {
     EXPECT_EQ(a.idioma, 3);
     EXPECT_EQ(a.centro, "IES Marín");  // school name kept, round trip through Latin-1
     EXPECT_FALSE(std::filesystem::exists(dir.ruta(std::string(kFicheroAjustes) + ".tmp")));
+}
+
+// The employment service's address is read and kept when the language is
+// saved; a store without it gains no line.
+TEST_F(Globales, DireccionDeEmpleoSeLeeYSeConserva) {
+    dir.escribir(kFicheroAjustes, "idioma=0\ncentro=IES\nempleo= https://empleo.example/cursos \n");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(WebEmpleo, "https://empleo.example/cursos");
+    EXPECT_EQ(GrabarIdioma(2), ResultadoGrabar::Reiniciar);
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).empleo, "https://empleo.example/cursos");
+    ASSERT_TRUE(EscribirAjustes(dir.ruta(kFicheroAjustes), {1, "IES"}));
+    const auto texto = LeerFicheroEntero(dir.ruta(kFicheroAjustes));
+    ASSERT_TRUE(texto);
+    EXPECT_EQ(texto->find("empleo"), std::string::npos);
 }
 
 TEST_F(Globales, NombreFueraDeLatin1SobreviveAlGrabar) {
