@@ -90,6 +90,8 @@ Ajustes LeerAjustes(const std::string& ruta) {
             bool ascii = true;
             for (unsigned char c : nombre) ascii = ascii && c < 0x80;
             a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
+        } else if (clave == "empleo") {
+            a.empleo = Recortar(valor);
         }
     }
     return a;
@@ -100,6 +102,7 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
     s << "# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera\n"
       << "idioma=" << a.idioma << '\n'
       << "centro=" << a.centro << '\n';
+    if (!a.empleo.empty()) s << "empleo=" << a.empleo << '\n';
     // Latin-1 like the data, unless the name holds a character Latin-1
     // lacks: then UTF-8, which the reader takes as it is.
     std::string texto = ConvertirLatin1(s.str());
@@ -146,7 +149,7 @@ ResultadoGrabar GrabarIdioma(int nuevoIdioma) {
     Idioma = nuevoIdioma;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(RutaAjustes).parent_path(), ec);
-    if (!EscribirAjustes(RutaAjustes, Ajustes{Idioma, NombreCentro}))
+    if (!EscribirAjustes(RutaAjustes, Ajustes{Idioma, NombreCentro, WebEmpleo}))
         return ResultadoGrabar::Error;
     return Idioma != anterior ? ResultadoGrabar::Reiniciar : ResultadoGrabar::SinCambio;
 }
@@ -242,6 +245,7 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     const std::string junto = DirPrograma + kFicheroAjustes;
     const Ajustes a = LeerAjustes(std::filesystem::exists(RutaAjustes, ec) ? RutaAjustes : junto);
     NombreCentro = a.centro;
+    WebEmpleo = a.empleo;
     Idioma = a.idioma;
     UsarCarpetaIdioma = Idioma >= 1 && Idioma <= 3;
     CarpetaIdioma = CarpetaDeIdioma(Idioma);

@@ -25,6 +25,7 @@ inline int Idioma = 0;                   // 0 Castilian, 1 Catalan/Valencian, 2 
 inline std::string CarpetaIdioma;        // "", "catVal/", "galego/", "euskera/"
 inline bool UsarCarpetaIdioma = false;
 inline std::string NombreCentro;         // UTF-8, as shown
+inline std::string WebEmpleo;            // the employment service's address (settings key "empleo")
 inline bool FalloArranque = false;
 inline int AltoPantalla = 768;
 inline bool SoloLectura = false;         // settings store could not be opened for writing
@@ -70,6 +71,7 @@ inline constexpr const char* kMsgNoGraba = "Lo siento. No puedo grabar.";
 struct Ajustes {
     int idioma = 0;
     std::string centro;  // UTF-8
+    std::string empleo;  // a web address, as written; empty when not set
 };
 // Missing or unreadable store: Castilian and no school name.
 Ajustes LeerAjustes(const std::string& ruta);

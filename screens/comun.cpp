@@ -1,6 +1,7 @@
 #include "comun.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "catalogo.h"
 #include "hub/aviso.h"
@@ -23,6 +24,17 @@ void ReglaGeometria(ui::Form& f) {
 
 void Mosaico(ui::Image& img, g::ImagenCompartida cual) {
     img.Tile(ui::Bitmap::FromPixbuf(g::Imagen(cual)));
+}
+
+void Marco(ui::Image& suelo, ui::Image& arriba, ui::Image& derecha, ui::Image& izquierda) {
+    suelo.SetBounds(0, 0, 1024, 768);
+    arriba.SetBounds(0, 0, 1024, 30);
+    izquierda.SetBounds(0, 0, 20, 768);
+    derecha.SetBounds(1004, 0, 20, 768);
+    Mosaico(suelo, g::ImagenCompartida::Suelo);
+    Mosaico(arriba, g::ImagenCompartida::Marcoar);
+    Mosaico(derecha, g::ImagenCompartida::Marcode);
+    Mosaico(izquierda, g::ImagenCompartida::Marcoiz);
 }
 
 std::string PieDePantalla() {
@@ -148,6 +160,26 @@ int NumeroEnMapa(g::Rejilla rejilla, int x, int y, int maximo) {
     if (x < 1 || x > g::kAnchoMapa || y < 1 || y > alto) return 0;
     const int n = g::LugarEn(rejilla, x, y);
     return n >= 1 && n <= maximo ? n : 0;
+}
+
+std::string DireccionWeb(std::string_view guardada) {
+    std::string s = g::Recortar(guardada);
+    std::string resto = s;
+    for (const char* esquema : {"http://", "https://"})
+        if (s.rfind(esquema, 0) == 0) resto = s.substr(std::string(esquema).size());
+    if (resto.empty() || resto[0] == '-' || resto[0] == '/' || resto[0] == '.') return {};
+    // Host and path characters only: nothing a handler could read as an option
+    // or another kind of address.
+    const std::string permitidos = "-._~/?#[]@!$&'()*+,;=%:";
+    for (unsigned char c : resto)
+        if (!std::isalnum(c) && permitidos.find(static_cast<char>(c)) == std::string::npos) return {};
+    const auto dosPuntos = resto.find(':'), barra = resto.find('/');
+    if (dosPuntos != std::string::npos && (barra == std::string::npos || dosPuntos < barra)) {
+        // Only a port may follow the host.
+        const std::string puerto = resto.substr(dosPuntos + 1, barra == std::string::npos ? std::string::npos : barra - dosPuntos - 1);
+        if (puerto.empty() || !std::all_of(puerto.begin(), puerto.end(), ::isdigit)) return {};
+    }
+    return s.size() != resto.size() ? s : "http://" + resto;
 }
 
 }  // namespace pantallas

@@ -28,6 +28,10 @@ void ReglaGeometria(ui::Form& f);
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 
+// The skin of a full-size screen: the floor over the whole client area and
+// the bands at the top, right and left edges, placed and covered.
+void Marco(ui::Image& suelo, ui::Image& arriba, ui::Image& derecha, ui::Image& izquierda);
+
 // The footer of a full-size screen: the school's name and the school year,
 // or the year alone when no school name is set.
 std::string PieDePantalla();
@@ -56,6 +60,11 @@ void VolverAlInicio(ui::Application& app);
 // The exit question of a full-size screen's window, in the shared question
 // box: on yes the shared state is released and the application ends.
 bool SalirSiSeConfirma(ui::Application& app);
+
+// A stored web address made safe to open: http or https only, host and path
+// characters only ("http://" is added when no scheme is written); empty when
+// it is anything else.
+std::string DireccionWeb(std::string_view guardada);
 
 // ---- marked rows -------------------------------------------------------
 // A line of an owner-drawn list or grid says its kind with its first

@@ -19,6 +19,7 @@ void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
 void RegistrarFp(Fabricas& f);           // vocational/: TForm3
+void RegistrarCertificados(Fabricas& f); // certificates/: TCertifica, TFormCat
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
@@ -28,6 +29,7 @@ inline Fabricas TodasLasFabricas() {
     RegistrarItinerarios(f);
     RegistrarCuestionarios(f);
     RegistrarFp(f);
+    RegistrarCertificados(f);
     return f;
 }
 

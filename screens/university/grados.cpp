@@ -269,25 +269,7 @@ void TForm1::ListSelDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) 
                 EstiloCabecera::Granate, ImageList1);
 }
 
-std::string TForm1::DireccionWeb(std::string_view guardada) {
-    std::string s = g::Recortar(guardada);
-    std::string resto = s;
-    for (const char* esquema : {"http://", "https://"})
-        if (s.rfind(esquema, 0) == 0) resto = s.substr(std::string(esquema).size());
-    if (resto.empty() || resto[0] == '-' || resto[0] == '/' || resto[0] == '.') return {};
-    // Host and path characters only: nothing a handler could read as an option
-    // or another kind of address.
-    const std::string permitidos = "-._~/?#[]@!$&'()*+,;=%:";
-    for (unsigned char c : resto)
-        if (!std::isalnum(c) && permitidos.find(static_cast<char>(c)) == std::string::npos) return {};
-    const auto dosPuntos = resto.find(':'), barra = resto.find('/');
-    if (dosPuntos != std::string::npos && (barra == std::string::npos || dosPuntos < barra)) {
-        // Only a port may follow the host.
-        const std::string puerto = resto.substr(dosPuntos + 1, barra == std::string::npos ? std::string::npos : barra - dosPuntos - 1);
-        if (puerto.empty() || !std::all_of(puerto.begin(), puerto.end(), ::isdigit)) return {};
-    }
-    return s.size() != resto.size() ? s : "http://" + resto;
-}
+std::string TForm1::DireccionWeb(std::string_view guardada) { return pantallas::DireccionWeb(guardada); }
 
 void TForm1::BotIntUniMouseUp() {
     const int u = UniversidadActual;

@@ -84,7 +84,8 @@ TEST(CreationOrder, EveryRegisteredScreenHasItsPlace) {
     for (auto& p : arranque::OrdenCreacion()) enOrden.insert(p.pantalla);
     const auto fabricas = pantallas::TodasLasFabricas();
     for (const auto& [nombre, f] : fabricas) EXPECT_TRUE(enOrden.count(nombre)) << nombre;
-    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4", "TForm2", "TFormCon", "Tprofe"})
+    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4", "TForm2", "TFormCon", "Tprofe", "TForm3",
+                              "TCertifica", "TFormCat"})
         EXPECT_TRUE(fabricas.count(hecha)) << hecha;
 }
 
@@ -350,6 +351,66 @@ snapshot TFormCon porque.png
             verdes += p.g > 100 && p.r < 60 && p.b < 60;
         }
     EXPECT_GT(verdes, 20);  // ticked qualities that counted
+}
+
+// The sign opens the certificates and door 2 the catalogue; each shows a
+// list and prints it.
+TEST(ProgramOnX, CertificatesAndCatalogueWithTheirLists) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(click Tform0.LabelDejar
+expect TCertifica.visible = true
+click TCertifica.ListSelFp row 0
+hover TCertifica.ListTitFP 20 5
+click TCertifica.ListTitFP 20 5
+click TCertifica.ListFPExpli row 0
+snapshot TCertifica certificados.png
+print-to certificados.pdf
+click TCertifica.BotImprimir
+click TCertifica.BotRetrocederFP
+click TCertifica.BotRetrocederFP
+expect Tform0.visible = true
+click Tform0.LabelCat
+wait 2400
+expect TFormCat.visible = true
+click TFormCat.ListFam row 1
+click TFormCat.ListCat2 row 0
+snapshot TFormCat catalogo.png
+print-to catalogo.pdf
+click TFormCat.BotImprimir
+)");
+    const Salida s = Ejecutar({"--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    const ui::Bitmap cert = ui::Bitmap::LoadFromFile(c.ruta("certificados.png"));
+    const ui::Bitmap cat = ui::Bitmap::LoadFromFile(c.ruta("catalogo.png"));
+    ASSERT_EQ(cert.Width(), 1024);
+    ASSERT_EQ(cat.Width(), 1024);
+    EXPECT_GT(Colores(cert, 480, 90, 980, 260), 4u);   // the group's certificates
+    EXPECT_GT(Colores(cert, 40, 560, 984, 708), 4u);   // one certificate's detail
+    EXPECT_GT(Colores(cat, 258, 106, 1000, 500), 8u);  // the five columns
+    const struct {
+        const char* pdf;
+        std::vector<std::string> partes;
+    } impresos[] = {
+        {"certificados.pdf", {"Certificados de profesionalidad", "Familia Administraci", "Requisitos:", "Horas de formaci"}},
+        {"catalogo.pdf", {"Administración y Gestión", "Grados universitarios", "FP Grado Superior", "-Administración y Finanzas"}},
+    };
+    for (const auto& i : impresos) {
+        std::string texto;
+        if (FILE* p = ::popen(("pdftotext '" + c.ruta(i.pdf) + "' - 2>&1").c_str(), "r")) {
+            char b[4096];
+            std::size_t n;
+            while ((n = std::fread(b, 1, sizeof b, p)) > 0) texto.append(b, n);
+            ::pclose(p);
+        }
+        std::size_t pos = 0;
+        for (const auto& parte : i.partes) {
+            const auto q = texto.find(parte, pos);
+            EXPECT_NE(q, std::string::npos) << i.pdf << ": " << parte << "\n" << texto;
+            if (q != std::string::npos) pos = q;
+        }
+    }
 }
 
 TEST(ProgramOnX, ExitsAfterTheFirstFrame) {

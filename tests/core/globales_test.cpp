@@ -1,3 +1,4 @@
+#include "cargadores.h"
 #include "fixture.h"
 #include "textos.h"
 
@@ -132,9 +133,25 @@ TEST_F(Globales, ProgramaInstaladoGuardaLosAjustesDelUsuario) {
     // A relative XDG_CONFIG_HOME does not count: HOME's .config does.
     ::setenv("XDG_CONFIG_HOME", "relativa", 1);
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') EXPECT_EQ(CarpetaAjustesUsuario(), std::string(home) + "/.config/tasmira/");
+    if (home && home[0] == '/') {
+        EXPECT_EQ(CarpetaAjustesUsuario(), std::string(home) + "/.config/tasmira/");
+    }
     if (antes) ::setenv("XDG_CONFIG_HOME", guardado.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// The employment service's address is read and kept when the language is
+// saved; a store without it gains no line.
+TEST_F(Globales, DireccionDeEmpleoSeLeeYSeConserva) {
+    dir.escribir(kFicheroAjustes, "idioma=0\ncentro=IES\nempleo= https://empleo.example/cursos \n");
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(WebEmpleo, "https://empleo.example/cursos");
+    EXPECT_EQ(GrabarIdioma(2), ResultadoGrabar::Reiniciar);
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).empleo, "https://empleo.example/cursos");
+    ASSERT_TRUE(EscribirAjustes(dir.ruta(kFicheroAjustes), {1, "IES"}));
+    const auto texto = LeerFicheroEntero(dir.ruta(kFicheroAjustes));
+    ASSERT_TRUE(texto);
+    EXPECT_EQ(texto->find("empleo"), std::string::npos);
 }
 
 TEST_F(Globales, NombreFueraDeLatin1SobreviveAlGrabar) {

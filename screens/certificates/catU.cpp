@@ -1,0 +1,104 @@
+// TFormCat's handlers: each takes the rows of cat_filas and fills components.
+#include "catU.h"
+
+#include <algorithm>
+
+#include "catalogo.h"
+#include "certifiU.h"
+#include "comun.h"
+
+using namespace pantallas;
+namespace g = globales;
+
+void TFormCat::FormActivate() {
+    // The skin is tiled on the first showing: start-up stays light.
+    if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
+    LabelAyu0.Left = 300;
+    TimerAyu.Start();
+}
+
+void TFormCat::TimerAyuTimer() {
+    if (LabelAyu0.Left > 100)
+        LabelAyu0.Left -= 4;
+    else
+        TimerAyu.Stop();
+}
+
+void TFormCat::ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
+    if (!s.selected) c.brush.color = ListFam.EffectiveColor();
+    c.FillRect(r);
+    const auto familias = g::Cat().familias.linea(i + 1);
+    if (!familias.empty()) ImageListIconos.Draw(c, r.left, r.top + 1, titulos::IconoDeFamilia(familias[0]));
+    c.brush.style = ui::BrushStyle::Clear;
+    std::string texto = ListFam.Items[static_cast<std::size_t>(i)];
+    c.ShrinkToFit(texto, r.right - r.left - 34);
+    c.TextOut(r.left + 32, r.top + 9, texto);
+}
+
+void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
+    ui::ListBox& l = Columna(k);
+    if (!s.selected) c.brush.color = l.EffectiveColor();
+    c.FillRect(r);
+    c.brush.style = ui::BrushStyle::Clear;
+    c.TextRect({r.left + 2, r.top + 1, r.right - 2, r.bottom - 1}, l.Items[static_cast<std::size_t>(i)],
+               ui::Alignment::Left, ui::Layout::Top, true);
+}
+
+void TFormCat::ListFamClick() {
+    const auto familias = titulos::Familias();
+    const int fila = ListFam.ItemIndex;
+    if (fila < 0 || fila >= static_cast<int>(familias.size())) return;
+    FamiliaCodigo = familias[static_cast<std::size_t>(fila)].codigo;
+    FamiliaNombre = familias[static_cast<std::size_t>(fila)].nombre;
+    Mostrar({&PanListSel, &botcerrar}, false);
+    Titulos = titulos::TitulosDeFamilia(FamiliaCodigo, Tablas, *Certificados);
+    for (int k = 1; k <= titulos::kColumnas; ++k) {
+        ui::ListBox& l = Columna(k);
+        l.Clear();
+        for (const auto& f : Titulos[static_cast<std::size_t>(k)]) l.Add(f.texto);
+        l.ItemIndex = -1;
+        l.TopIndex = 0;
+    }
+}
+
+void TFormCat::ListCatMouseDown(int k) {
+    ui::ListBox& l = Columna(k);
+    const auto& col = Titulos[static_cast<std::size_t>(k)];
+    // The press has chosen the row by the time this runs.
+    const int fila = l.ItemIndex;
+    if (fila < 0 || fila >= static_cast<int>(col.size())) return;
+    const int izquierda = std::min(l.Left, 1004 - PanListSel.Width);
+    PanListSel.SetBounds(izquierda, l.Top + l.Height, PanListSel.Width, PanListSel.Height);
+    botcerrar.SetBounds(izquierda, PanListSel.Top + PanListSel.Height + 2, botcerrar.Width, botcerrar.Height);
+    ListSel.Clear();
+    for (const auto& s : titulos::RequisitosDe(k, col[static_cast<std::size_t>(fila)], FamiliaCodigo, Tablas, *Certificados))
+        ListSel.Add(s);
+    ListSel.TopIndex = 0;
+    Mostrar({&PanListSel, &botcerrar}, true);
+    PanListSel.BringToFront();
+}
+
+void TFormCat::botcerrarClick() { Mostrar({&PanListSel, &botcerrar}, false); }
+
+void TFormCat::BotImprimirMouseUp() {
+    if (FamiliaCodigo == ' ') return;
+    std::array<std::string, titulos::kColumnas + 1> cabeceras;
+    for (int k = 1; k <= titulos::kColumnas; ++k) cabeceras[static_cast<std::size_t>(k)] = Cabecera(k).Caption;
+    ImprimirInforme(app, impri, titulos::InformeDeFamilia(FamiliaNombre, cabeceras, Titulos));
+}
+
+void TFormCat::BotRetrocederMouseUp() {
+    TimerAyu.Stop();
+    Hide();
+    if (AsistenteEnMarcha && AsistenteEnMarcha() && MostrarAsistente)
+        MostrarAsistente();
+    else
+        VolverAlInicio(app);
+}
+
+void TFormCat::FormCloseQuery(bool& puede) {
+    TimerAyu.Stop();
+    Hide();
+    VolverAlInicio(app);
+    puede = false;  // hidden, not destroyed: the screen is shown again later
+}

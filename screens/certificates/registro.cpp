@@ -1,0 +1,31 @@
+#include "catU.h"
+#include "certifiU.h"
+#include "hub/principal.h"
+#include "registro.h"
+
+namespace pantallas {
+
+void RegistrarCertificados(Fabricas& f) {
+    f["TCertifica"] = [](ui::Application& a) -> ui::Form& {
+        auto& cert = a.CreateForm<TCertifica>();
+        // The leave-studying sign of the main screen opens the certificates.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirCertificados = [&cert] {
+                cert.Show();
+                return true;
+            };
+        return cert;
+    };
+    f["TFormCat"] = [](ui::Application& a) -> ui::Form& {
+        auto& cat = a.CreateForm<TFormCat>();
+        // Door 2 opens the catalogue of titles.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirPuerta[2] = [&cat] {
+                cat.Show();
+                return true;
+            };
+        return cat;
+    };
+}
+
+}  // namespace pantallas
