@@ -15,7 +15,7 @@ using Fabricas = std::map<std::string, Fabrica>;
 
 // One per screen area.
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
-void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+void RegistrarUniversidad(Fabricas& f);  // university/: TForm6, TForm7, TForm1
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
