@@ -226,7 +226,9 @@ void TForm1::mapaClick() {
 void TForm1::ListComunidadDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     const std::string& texto = ListComunidad.Items[static_cast<std::size_t>(i)];
     // University names are plain rows, whatever they start with.
-    const FilaMarcada fila{!texto.empty() && texto[0] == '-' ? TipoFila::Cabecera : TipoFila::Normal, texto};
+    // The other studies' "- 1" entries are links, not headings.
+    const bool cabecera = !texto.empty() && texto[0] == '-' && vista_ != Vista::Otros;
+    const FilaMarcada fila{cabecera ? TipoFila::Cabecera : TipoFila::Normal, texto};
     DibujarFila(c, r, fila, s, ListComunidad.EffectiveColor(), EstiloCabecera::Banda, ImageList1);
 }
 

@@ -93,7 +93,6 @@ void TForm1::Disenar() {
 // a white panel until its step.
 void TForm1::DisenarEstructura() {
     PanelGradosT.SetBounds(60, 60, 904, 640);
-    PanelGradosT.color = ui::colores::White;
     LabelG6.SetBounds(30, 20, 400, 30);
     struct Caja {
         ui::Label* caja;
@@ -120,7 +119,6 @@ void TForm1::DisenarEstructura() {
     auto p = Cubiertas();
     for (std::size_t i = 0; i < p.size(); ++i) {
         p[i]->SetBounds(cubre[i].left, cubre[i].top, cubre[i].right - cubre[i].left, cubre[i].bottom - cubre[i].top);
-        p[i]->color = ui::colores::White;
         p[i]->BevelOuter = ui::Bevel::None;
         cubiertas_[i] = p[i]->Width;
     }
@@ -258,6 +256,9 @@ void TForm1::FormCreate() {
     LabelG6.font.size = 14;
     LabelGTexto.font.size = 13;
     LabelGTexto.font.color = ui::colores::Navy;
+    // The diagram and its covers are white, so that a cover hides its box.
+    PanelGradosT.color = ui::colores::White;
+    for (ui::Panel* p : Cubiertas()) p->color = ui::colores::White;
     listSel2.font.size = 9;
     PanelMapa.font.size = 9;
     // 7. The plain tables, unless start-up already failed.

@@ -15,7 +15,8 @@ namespace grados {
 
 namespace {
 
-constexpr std::size_t kAnchoLinea = 60;
+constexpr std::size_t kAnchoLinea = 60;    // the artistic areas' lines
+constexpr std::size_t kAnchoMaster = 120;  // the masters page keeps its lines whole
 constexpr std::size_t kAnchoOtro = 45;  // the other degree's column of the pairs grid
 constexpr int kAsignaturas = 50;
 
@@ -38,10 +39,10 @@ void ParesDe(int grado, F&& f) {
 
 std::string NombreDoble(int u) { return g::Recortar(g::Cat().doblesNombre.linea(u)); }
 
-std::vector<std::string> LineasConvertidas(const std::string& ruta) {
+std::vector<std::string> LineasConvertidas(const std::string& ruta, std::size_t ancho) {
     std::vector<std::string> v;
     if (auto lineas = g::LeerLineasFichero(ruta))
-        for (const auto& l : *lineas) v.push_back(std::string(g::CortarUtf8(g::QuitarBlancosFinales(g::ConvertirPantalla(l)), kAnchoLinea)));
+        for (const auto& l : *lineas) v.push_back(std::string(g::CortarUtf8(g::QuitarBlancosFinales(g::ConvertirPantalla(l)), ancho)));
     return v;
 }
 
@@ -113,7 +114,7 @@ DoblesEnRejilla DoblesDelGrado(int grado, int region) {
     return r;
 }
 
-std::vector<std::string> PaginaDeMasteres() { return LineasConvertidas(g::RutaIdioma("master.txt")); }
+std::vector<std::string> PaginaDeMasteres() { return LineasConvertidas(g::RutaIdioma("master.txt"), kAnchoMaster); }
 
 AccionOtros AccionDeOtros(int k, const std::string& entrada) {
     if (k == 2) return AccionOtros::PdfDeportes;
@@ -152,7 +153,7 @@ const char* FicheroDeArte(Arte a) {
 AreaArtistica LeerAreaArtistica(Arte arte) {
     AreaArtistica a;
     std::vector<std::string>* seccion = &a.titulos;
-    for (auto& l : LineasConvertidas(g::RutaIdioma(FicheroDeArte(arte)))) {
+    for (auto& l : LineasConvertidas(g::RutaIdioma(FicheroDeArte(arte)), kAnchoLinea)) {
         const std::string marca = g::Recortar(l);
         if (marca == "f1") seccion = &a.especialidades;
         else if (marca == "f2") seccion = &a.lugares;
