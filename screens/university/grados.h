@@ -256,6 +256,7 @@ private:
     void OcultarEstrellas();
     void Imprimir(const grados::Informe& inf, bool tresColumnas);
     void Abrir(const std::string& direccion);
+    void AbrirPasarela(bool ponderaciones);
     void LlenarLista(ui::ListBox& l, const std::vector<std::string>& lineas);
     void LlenarRejilla(const std::vector<grados::Fila>& filas);
     void DoblesDeUnGradoClick(int fila);

@@ -64,22 +64,18 @@ TForm6& Pasarela(ui::Application& app) {
 }
 }  // namespace
 
-void TForm1::BotCorteMouseUp() {
-    GridNotas.Hide();
-    if (pagina_ == Pagina::DoblesDelGrado) pagina_ = Pagina::Ninguna;
-    OcultarEstrellas();
-    TForm6& f6 = Pasarela(app);
-    f6.Show();
-    f6.MostrarCorte();
-}
+// Both doors leave the degree's grid and the double-degrees page behind.
+void TForm1::BotCorteMouseUp() { AbrirPasarela(false); }
+void TForm1::BotPondeMouseUp() { AbrirPasarela(true); }
 
-void TForm1::BotPondeMouseUp() {
+void TForm1::AbrirPasarela(bool ponderaciones) {
     GridNotas.Hide();
     if (pagina_ == Pagina::DoblesDelGrado) pagina_ = Pagina::Ninguna;
     OcultarEstrellas();
     TForm6& f6 = Pasarela(app);
     f6.Show();
-    f6.MostrarPonderacion();
+    if (ponderaciones) f6.MostrarPonderacion();
+    else f6.MostrarCorte();
 }
 
 // ---- double degrees ----------------------------------------------------------
