@@ -74,8 +74,6 @@ void TForm6::FormCreate() {
     LabelCorteSelecti.Caption = T(696) + "  " + g::kCurso;
     BotCerrar3.Caption = T(13);
     Botcerrar4.Caption = T(13);
-    Mosaico(Imagecorte, g::ImagenCompartida::Suelo);
-    Mosaico(ImagePonderacion, g::ImagenCompartida::Suelo);
     AspectoComun(*this);
     LabelCorteSelecti.font.size = 16;
     LabelUnis.font.size = 16;
@@ -86,12 +84,22 @@ void TForm6::FormCreate() {
 
 std::string TForm6::CarpetaPdf() { return g::DirPrograma + "pdf/"; }
 
+// The backgrounds are painted the first time their panel is shown: most runs
+// never open this screen, and start-up should not pay for two window-size pictures.
+void TForm6::PintarFondo(ui::Image& fondo, bool& pintado) {
+    if (pintado) return;
+    Mosaico(fondo, g::ImagenCompartida::Suelo);
+    pintado = true;
+}
+
 void TForm6::MostrarCorte() {
+    PintarFondo(Imagecorte, fondoCorte_);
     PanelPonderacion.Hide();
     PanelCorte.Show();
 }
 
 void TForm6::MostrarPonderacion() {
+    PintarFondo(ImagePonderacion, fondoPonderacion_);
     PanelCorte.Hide();
     PanelPonderacion.Show();
     pdfs_ = corte::PdfsDeCarpeta(CarpetaPdf());

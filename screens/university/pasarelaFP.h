@@ -61,7 +61,9 @@ private:
     void Disenar();
     void Conectar();
     void Umbral(int i);
+    void PintarFondo(ui::Image& fondo, bool& pintado);
 
     corte::ListaCorte lista_;
+    bool fondoCorte_ = false, fondoPonderacion_ = false;
     std::vector<std::string> pdfs_;  // the names ListUnis shows, as listed
 };
