@@ -23,7 +23,7 @@ void TForm6::Disenar() {
 
     LabelCorteSelecti.SetBounds(40, 30, 944, 34);
     LabelCorte1.SetBounds(40, 72, 944, 24);
-    LabelCorte2.SetBounds(40, 100, 944, 24);
+    LabelCorte2.SetBounds(520, 148, 464, 24);  // heads the detail column
     ui::Button* umbrales[] = {&Buttoncorte6, &Buttoncorte7, &ButtonCorte8};
     for (int i = 0; i < 3; ++i) umbrales[i]->SetBounds(40 + 160 * i, 136, 150, 36);
     LabelMasde.SetBounds(40, 186, 330, 22);
