@@ -167,6 +167,7 @@ public:
     void BotArtesEspClick();
     void BotArtesLugClick();
     void ListSelDblClick();
+    void ListSelMouseMove(int x, int y);
     void menui6Click();
     void botinfo1Click();
     void BotAvanzaClick();

@@ -173,6 +173,7 @@ void TForm1::Conectar() {
     BotArtesEsp.onClick = [this] { BotArtesEspClick(); };
     BotArtesLug.onClick = [this] { BotArtesLugClick(); };
     ListSel.onDblClick = [this] { ListSelDblClick(); };
+    ListSel.onMouseMove = [this](ui::Shift, int x, int y) { ListSelMouseMove(x, y); };
     menui6.onClick = [this] { menui6Click(); };
     botinfo1.onClick = [this] { botinfo1Click(); };
     botinfo2.onClick = [this] { botinfo2Click(); };

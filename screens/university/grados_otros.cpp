@@ -235,6 +235,14 @@ void TForm1::ListSelDblClick() {
     if (l.rfind("http", 0) == 0) Abrir(l);
 }
 
+// The pointer says which lines open something.
+void TForm1::ListSelMouseMove(int x, int y) {
+    if (!ModoArtes()) return;
+    const int i = ListSel.ItemAtPos({x, y});
+    const bool web = i >= 0 && i < ListSel.Count() && g::Recortar(ListSel.Items[static_cast<std::size_t>(i)]).rfind("http", 0) == 0;
+    ListSel.cursor = web ? ui::Cursor::HandPoint : ui::Cursor::Default;
+}
+
 // ---- the degree-structure animation ----------------------------------------------
 
 void TForm1::botinfo1Click() {

@@ -177,7 +177,7 @@ TEST_F(Cargadores, CarpetaEnLugarDeFicheroSeAvisaSinRomperse) {
 
 TEST_F(Cargadores, PaginaDeTextoPorClaveConLaDelIdiomaPrimero) {
     const std::string paginas =
-        "<<  7\nFilología\nPERFIL\n  Te gusta leer.\n<<< nota interna\n  Y escribir.\n<< 45\nEconom\xEDa\n"
+        "<<  7\nFilología\nPERFIL\n  Te gusta leer.\n<<< nota interna\n  Y escribir.\n<< 45\nEconom\xED" "a\n"
         "SALIDAS\n  Banca.\n<< 99\nSin final\nlinea\n";
     dir.escribir("grados.txt", paginas);
     // From the line after the page's name to the next line with a marker in it.

@@ -899,6 +899,11 @@ TEST_F(Universidad, ArtesPlasticasEspecialidadesYLugares) {
     f1->BotArtesLug.onClick();
     EXPECT_FALSE(f1->PanelEstrellas.Visible);
     EXPECT_EQ(f1->ListSel.Items, (V{"<Conservatorio", "http://www.conservatorio.es"}));
+    const ui::Rect web = f1->ListSel.ItemRect(1);
+    f1->ListSelMouseMove(web.left + 2, web.top + 2);
+    EXPECT_EQ(f1->ListSel.cursor, ui::Cursor::HandPoint);
+    f1->ListSelMouseMove(web.left + 2, f1->ListSel.ItemRect(0).top + 2);
+    EXPECT_EQ(f1->ListSel.cursor, ui::Cursor::Default);
     f1->ListSel.ItemIndex = 1;
     f1->ListSelDblClick();
     EXPECT_EQ(app.Opened, (V{"http://www.conservatorio.es"}));
