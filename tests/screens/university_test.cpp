@@ -749,6 +749,18 @@ TEST_F(Universidad, NotasDeCorteQueNoCabenSeDicen) {
     EXPECT_EQ(it->notas.size(), 80u);
     EXPECT_EQ(corte::DetalleDeCorte(*it).size(), 80u);
     EXPECT_NE(corte::AvisoDeCapacidad(l), "");
+
+    // Every one of 350 degrees qualifying: the first 300 are listed.
+    g::Cat().carreran.cuenta = registros::kGrados;
+    for (std::size_t d = 1; d <= static_cast<std::size_t>(registros::kGrados); ++d) {
+        g::Cat().datcarn.universidades[d] = std::string(1, '\x01');
+        g::Cat().datcarn.notas[d] = std::string(1, static_cast<char>(90));
+    }
+    const auto todos = corte::GradosConCorte(60);
+    EXPECT_EQ(todos.filas.size(), 300u);
+    EXPECT_EQ(todos.filas.back().grado, 300);
+    EXPECT_TRUE(todos.sinSitioGrados);
+    EXPECT_NE(corte::AvisoDeCapacidad(todos), "");
 }
 
 TEST_F(Universidad, PonderacionesListaLosPdfYAbreSoloLosListados) {
