@@ -15,7 +15,7 @@ using Fabricas = std::map<std::string, Fabrica>;
 
 // One per screen area.
 void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
-void RegistrarUniversidad(Fabricas& f);  // university/: TForm7, TForm1
+void RegistrarUniversidad(Fabricas& f);  // university/: TForm6, TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
 void RegistrarFp(Fabricas& f);           // vocational/: TForm3

@@ -175,13 +175,16 @@ void TForm1::BotUniClick() {
     }
     GridNotas.TopRow = 0;
     GridNotas.Row = 0;
-    if (Estrellas) {
-        Estrellas->ColocarSobre(*this);
-        Estrellas->RecargarMapa();
-        Estrellas->Show();
-        Estrellas->BringToFront();
-        Estrellas->TimerEstrellas.Start();
-    }
+    MostrarEstrellas();
+}
+
+void TForm1::MostrarEstrellas() {
+    if (!Estrellas) return;
+    Estrellas->ColocarSobre(*this);
+    Estrellas->RecargarMapa();
+    Estrellas->Show();
+    Estrellas->BringToFront();
+    Estrellas->TimerEstrellas.Start();
 }
 
 void TForm1::MenuCarUni3Click() {
@@ -198,6 +201,10 @@ void TForm1::mapaMouseMove(int x, int y) {
 
 void TForm1::mapaClick() {
     if (RegionBajoRaton < 1 || RegionBajoRaton > kRegiones) return;
+    if (vista_ == Vista::ArtesLugares) {
+        RegionDeArtes(RegionBajoRaton);
+        return;
+    }
     RegionActual = RegionBajoRaton;
     // Ceuta and Melilla cannot be chosen: they list Andalucía.
     if (RegionActual == 18 || RegionActual == 19) RegionActual = 1;
@@ -219,13 +226,21 @@ void TForm1::mapaClick() {
 void TForm1::ListComunidadDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     const std::string& texto = ListComunidad.Items[static_cast<std::size_t>(i)];
     // University names are plain rows, whatever they start with.
-    const FilaMarcada fila{!texto.empty() && texto[0] == '-' ? TipoFila::Cabecera : TipoFila::Normal, texto};
+    // The other studies' "- 1" entries are links, not headings.
+    const bool cabecera = !texto.empty() && texto[0] == '-' && vista_ != Vista::Otros;
+    const FilaMarcada fila{cabecera ? TipoFila::Cabecera : TipoFila::Normal, texto};
     DibujarFila(c, r, fila, s, ListComunidad.EffectiveColor(), EstiloCabecera::Banda, ImageList1);
 }
 
 void TForm1::ListComunidadClick() {
     const int fila = ListComunidad.ItemIndex;
-    if (vista_ != Vista::Region) return;
+    switch (vista_) {
+    case Vista::Dobles: DoblesDeUnGradoClick(fila); return;
+    case Vista::Otros: OtrosClick(fila); return;
+    case Vista::ArtesEspecialidades: EspecialidadClick(fila); return;
+    case Vista::Region: break;
+    default: return;
+    }
     if (fila < 0 || fila + 1 >= static_cast<int>(FilaUniversidad.size())) return;
     const int u = FilaUniversidad[static_cast<std::size_t>(fila + 1)];
     if (u == 0) return;
@@ -340,11 +355,16 @@ void TForm1::Imprimir(const grados::Informe& inf, bool tresColumnas) {
 }
 
 void TForm1::BotImprimirNClick() {
+    if (ModoArtes()) {
+        Imprimir(grados::InformeDeArea(area_, arte_, tituloArte_), true);
+        return;
+    }
     if (CarreraActual == 0) return;
     Imprimir(grados::InformeDelGrado(CarreraActual), true);
 }
 
 void TForm1::BotImprimirClick() {
+    if (ImprimirOtraVista()) return;
     const int fila = ListComunidad.ItemIndex;
     if (fila < 0 || fila + 1 >= static_cast<int>(FilaUniversidad.size()) ||
         FilaUniversidad[static_cast<std::size_t>(fila + 1)] == 0)

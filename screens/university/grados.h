@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grados_filas.h"
+#include "grados_filas_otros.h"
 #include "imprimir.h"
 #include "ui/ui.h"
 
@@ -66,7 +67,6 @@ public:
     ui::Panel& PanelCarSel = add<ui::Panel>("PanelCarSel");
     ui::Label& LabelMaster = addIn<ui::Label>(Panelinicio, "LabelMaster");
     ui::Label& LabelMaster2 = addIn<ui::Label>(Panelinicio, "LabelMaster2");
-    ui::Label& LabelG4 = addIn<ui::Label>(Panelinicio, "LabelG4");
     ui::RichView& RichSalidas = addIn<ui::RichView>(Panelinicio, "RichSalidas");
     ui::Button& BotUni = add<ui::Button>("BotUni");
     ui::Button& BotReq = add<ui::Button>("BotReq");
@@ -78,6 +78,34 @@ public:
     ui::Button& BotIntUni = add<ui::Button>("BotIntUni");
     ui::Button& BotImprimir = add<ui::Button>("BotImprimir");
     ui::Button& BotRetroceder = add<ui::Button>("BotRetroceder");
+    // The three sections of an artistic area.
+    ui::Button& BotArtesTit = add<ui::Button>("BotArtesTit");
+    ui::Button& BotArtesEsp = add<ui::Button>("BotArtesEsp");
+    ui::Button& BotArtesLug = add<ui::Button>("BotArtesLug");
+
+    // The degree-structure diagram: boxes and captions covered by white
+    // panels that each step uncovers.
+    ui::Panel& PanelGradosT = add<ui::Panel>("PanelGradosT");
+    ui::Label& LabelG1 = addIn<ui::Label>(PanelGradosT, "LabelG1");
+    ui::Label& LabelG2 = addIn<ui::Label>(PanelGradosT, "LabelG2");
+    ui::Label& LabelG3 = addIn<ui::Label>(PanelGradosT, "LabelG3");
+    ui::Label& LabelG4 = addIn<ui::Label>(PanelGradosT, "LabelG4");
+    ui::Label& LabelG5 = addIn<ui::Label>(PanelGradosT, "LabelG5");
+    ui::Label& LabelG6 = addIn<ui::Label>(PanelGradosT, "LabelG6");
+    ui::Label& LabelG7 = addIn<ui::Label>(PanelGradosT, "LabelG7");
+    ui::Label& LabelG8 = addIn<ui::Label>(PanelGradosT, "LabelG8");
+    ui::Label& LabelG9 = addIn<ui::Label>(PanelGradosT, "LabelG9");
+    ui::Label& LabelG10 = addIn<ui::Label>(PanelGradosT, "LabelG10");
+    ui::Panel& PanelMueve1 = addIn<ui::Panel>(PanelGradosT, "PanelMueve1");
+    ui::Panel& panelmueve2 = addIn<ui::Panel>(PanelGradosT, "panelmueve2");
+    ui::Panel& Panelmueve3 = addIn<ui::Panel>(PanelGradosT, "Panelmueve3");
+    ui::Panel& Panelmueve4 = addIn<ui::Panel>(PanelGradosT, "Panelmueve4");
+    ui::Panel& Panelmueve5 = addIn<ui::Panel>(PanelGradosT, "Panelmueve5");
+    ui::Panel& Panelmueve6 = addIn<ui::Panel>(PanelGradosT, "Panelmueve6");
+    ui::Panel& Panelmueve7 = addIn<ui::Panel>(PanelGradosT, "Panelmueve7");
+    ui::Label& LabelGTexto = addIn<ui::Label>(PanelGradosT, "LabelGTexto");
+    ui::Button& BotAvanza = addIn<ui::Button>(PanelGradosT, "BotAvanza");
+    ui::Button& BotAcabarG = addIn<ui::Button>(PanelGradosT, "BotAcabarG");
 
     // Map of regions and the region's list.
     ui::Panel& PanelEstrellas = add<ui::Panel>("PanelEstrellas");
@@ -128,14 +156,47 @@ public:
     void BotIntUniMouseUp();
     void BotImprimirClick();
     void BotRetrocederClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    void BotDoblesClick();
+    void BotDoblesCarMouseUp();
+    void BotMasterClick();
+    void LabelMaster2MouseUp();
+    void AbrirArte(grados::Arte a);
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    void ListSelDblClick();
+    void ListSelMouseMove(int x, int y);
+    void menui6Click();
+    void botinfo1Click();
+    void BotAvanzaClick();
+    void TimergradoTimer();
+    void TimerfraseTimer();
+    void BotAcabarGClick();
+    void botinfo2Click();
+    void botinfo3Click();
 
     // The views the screen can show: the menu, the browser (branches, a
     // branch's degrees, a grouping tree), the map of regions and a region's
     // universities. Each view shows its own components (one table) and the
     // back step leads from each to another (one table).
-    enum class Vista { Menu, Ramas, GradosDeRama, Arbol, Mapa, Region };
-    // What the detail area shows in the browser and map views.
-    enum class Pagina { Ninguna, Universidades, Requisitos, Salidas, Universidad };
+    // Beyond them: the degrees with double degrees, the masters page, the
+    // other studies, an artistic area's three sections and the animated
+    // structure of the degrees.
+    enum class Vista {
+        Menu, Ramas, GradosDeRama, Arbol, Mapa, Region,
+        Dobles, Master, Otros, ArtesTitulos, ArtesEspecialidades, ArtesLugares, Estructura
+    };
+    // What the detail area shows.
+    enum class Pagina {
+        Ninguna, Universidades, Requisitos, Salidas, Universidad,
+        DoblesDelGrado,   // a degree's pairs in the grid, under its buttons
+        DoblesDeUnGrado,  // the pairs of a degree chosen in the double-degrees list
+        Lineas,           // ListSel with the print button (other studies' subjects)
+        LineasArte,       // ListSel in an artistic area
+        Texto             // the masters page
+    };
     Vista VistaActual() const { return vista_; }
     Pagina PaginaActual() const { return pagina_; }
     void MostrarVista(Vista v);
@@ -144,7 +205,14 @@ public:
 
     // The screen's modes, as the rest of the program reads them.
     bool RamasVisibles() const { return vista_ == Vista::Ramas; }
-    bool ModoRegiones() const { return vista_ != Vista::Menu; }
+    bool ModoRegiones() const { return vista_ != Vista::Menu && vista_ != Vista::Estructura; }
+    bool ModoDobles() const { return vista_ == Vista::Dobles || pagina_ == Pagina::DoblesDelGrado; }
+    bool ModoMaster() const { return vista_ == Vista::Master; }
+    bool ModoOtros() const { return vista_ == Vista::Otros; }
+    bool ModoArtes() const {
+        return vista_ == Vista::ArtesTitulos || vista_ == Vista::ArtesEspecialidades || vista_ == Vista::ArtesLugares;
+    }
+    grados::Arte AreaArte() const { return arte_; }
     bool ModoNavegacion() const {
         return vista_ == Vista::Ramas || vista_ == Vista::GradosDeRama || vista_ == Vista::Arbol;
     }
@@ -161,6 +229,8 @@ public:
     std::vector<int> FilaUniversidad{0};
     std::array<int, 351> FilaGrado{};
     int CarreraEntregada = 0;
+    int PasoEstructura = 0;  // the animation's step, 0 before the first
+    std::array<ui::Panel*, 7> Cubiertas();  // the diagram's covers, in the order steps lift them
     bool EntregaPendiente = false;
 
     // The star map, created with this screen.
@@ -172,15 +242,38 @@ public:
     // The web address the university button opens; empty when the stored
     // address is not a plain http(s) host and path.
     static std::string DireccionWeb(std::string_view guardada);
+    // The fixed web pages: entrance exams, grants, the three other-studies
+    // links (1..3), the official registry of degrees.
+    enum class Enlace { Pau, Becas, Otros1, Otros2, Otros3, Registro };
+    static std::string DireccionDe(Enlace e);
+    // The sports-studies centres document, in the program's pdf folder.
+    static std::string PdfDeportes();
 
 private:
     void Disenar();
+    void DisenarEstructura();
     void Conectar();
     void ElegirGrado(int grado);
     void OcultarEstrellas();
     void Imprimir(const grados::Informe& inf, bool tresColumnas);
+    void Abrir(const std::string& direccion);
+    void AbrirPasarela(bool ponderaciones);
+    void LlenarLista(ui::ListBox& l, const std::vector<std::string>& lineas);
+    void LlenarRejilla(const std::vector<grados::Fila>& filas);
+    void DoblesDeUnGradoClick(int fila);
+    void OtrosClick(int fila);
+    void EspecialidadClick(int fila);
+    void RegionDeArtes(int region);
+    void MostrarPaso();
+    bool ImprimirOtraVista();
+    void MostrarEstrellas();
 
     Vista vista_ = Vista::Menu;
     Pagina pagina_ = Pagina::Ninguna;
+    grados::Arte arte_ = grados::Arte::Plastica;
+    grados::AreaArtistica area_;         // the open artistic area's file
+    std::string tituloArte_;
+    int otroActual_ = -1;                // the other study listed, from 0
+    std::array<int, 7> cubiertas_{};     // the covers' widths as designed
     int topSel_ = 0, topSelTit_ = 0, topCarSel_ = 0;
 };

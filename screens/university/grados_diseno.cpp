@@ -9,10 +9,6 @@
 using namespace pantallas;
 namespace g = globales;
 
-namespace {
-constexpr const char* kRegistroTitulos = "https://www.educacion.gob.es/ruct/home";
-}  // namespace
-
 TForm1::TForm1(ui::Application& app) : ui::Form(app, "TForm1") {
     Disenar();
     Conectar();
@@ -63,8 +59,6 @@ void TForm1::Disenar() {
     PanelCarSel.SetBounds(372, 600, 620, 4);
     LabelMaster.SetBounds(376, 78, 612, 20);
     LabelMaster2.SetBounds(376, 100, 612, 20);
-    LabelG4.SetBounds(376, 700, 300, 20);
-    LabelG4.Hide();  // belongs to the degree-structure diagram, not built yet
     RichSalidas.SetBounds(376, 78, 612, 512);
 
     ui::Button* detalle[] = {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN};
@@ -75,6 +69,13 @@ void TForm1::Disenar() {
     BotIntUni.SetBounds(372, 648, 230, 34);
     BotImprimir.SetBounds(610, 648, 150, 34);
     BotRetroceder.SetBounds(30, 60, 120, 30);
+    BotArtesTit.SetBounds(372, 648, 152, 34);
+    BotArtesEsp.SetBounds(528, 648, 152, 34);
+    BotArtesLug.SetBounds(684, 648, 152, 34);
+    listSel2.style = ui::ListStyle::OwnerDrawFixed;
+    listSel2.ItemHeight = 16;
+    listSel2.font.size = 9;
+    DisenarEstructura();
 
     PanelEstrellas.SetBounds(20, 130, kAnchoMapaRegiones, kAltoMapaRegiones);
     PanelEstrellas.BevelOuter = ui::Bevel::None;
@@ -85,6 +86,48 @@ void TForm1::Disenar() {
     PanelMapa.SetBounds(0, 0, 115, 17);
     PanelMapa.color = ui::colores::White;
     PanelMapa.BevelOuter = ui::Bevel::None;
+}
+
+// The diagram of the degree structure: three boxes in a row (degree, master,
+// doctorate) with their captions, the other ways out beneath, each covered by
+// a white panel until its step.
+void TForm1::DisenarEstructura() {
+    PanelGradosT.SetBounds(60, 60, 904, 640);
+    LabelG6.SetBounds(30, 20, 400, 30);
+    struct Caja {
+        ui::Label* caja;
+        ui::Label* pie;
+        int x;
+    };
+    const Caja cajas[] = {{&LabelG1, &LabelG4, 40}, {&LabelG8, &LabelG2, 330}, {&LabelG5, &LabelG3, 620}};
+    for (const Caja& c : cajas) {
+        c.caja->SetBounds(c.x, 80, 240, 70);
+        c.caja->Transparent = false;
+        c.caja->color = ui::Color(250, 220, 160);
+        c.caja->alignment = ui::Alignment::Center;
+        c.caja->layout = ui::Layout::Center;
+        c.pie->SetBounds(c.x, 156, 240, 50);
+        c.pie->alignment = ui::Alignment::Center;
+        c.pie->WordWrap = true;
+    }
+    LabelG9.SetBounds(40, 240, 240, 30);
+    LabelG7.SetBounds(330, 240, 240, 30);
+    LabelG10.SetBounds(620, 240, 240, 30);
+    // Covers: the degree's box and caption, then master, doctorate, the row beneath.
+    const ui::Rect cubre[] = {{36, 76, 284, 154}, {36, 152, 284, 210}, {326, 76, 574, 154}, {326, 152, 574, 210},
+                              {616, 76, 864, 154}, {616, 152, 864, 210}, {36, 236, 864, 274}};
+    auto p = Cubiertas();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        p[i]->SetBounds(cubre[i].left, cubre[i].top, cubre[i].right - cubre[i].left, cubre[i].bottom - cubre[i].top);
+        p[i]->BevelOuter = ui::Bevel::None;
+        cubiertas_[i] = p[i]->Width;
+    }
+    LabelGTexto.SetBounds(40, 320, 0, 60);
+    LabelGTexto.WordWrap = true;
+    BotAvanza.SetBounds(40, 580, 180, 36);
+    BotAcabarG.SetBounds(684, 580, 180, 36);
+    Timergrado.SetInterval(10);
+    Timerfrase.SetInterval(10);
 }
 
 // Every event to its handler, once.
@@ -115,6 +158,37 @@ void TForm1::Conectar() {
     ListComunidad.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListComunidadDrawItem(c, i, r, s); };
     ListSel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListSelDrawItem(c, i, r, s); };
     GridNotas.onDblClick = [this] { GridNotasDblClick(); };
+    auto alSoltar = [](std::function<void()> f) { return [f](ui::MouseButton, ui::Shift, int, int) { f(); }; };
+    BotCorte.onMouseUp = alSoltar([this] { BotCorteMouseUp(); });
+    BotPonde.onMouseUp = alSoltar([this] { BotPondeMouseUp(); });
+    BotDoblesCar.onMouseUp = alSoltar([this] { BotDoblesCarMouseUp(); });
+    LabelMaster2.onMouseUp = alSoltar([this] { LabelMaster2MouseUp(); });
+    BotDobles.onClick = [this] { BotDoblesClick(); };
+    BotMaster.onClick = [this] { BotMasterClick(); };
+    BotArtesPlas.onClick = [this] { AbrirArte(grados::Arte::Plastica); };
+    BotMusica.onClick = [this] { AbrirArte(grados::Arte::Musica); };
+    BotDanza.onClick = [this] { AbrirArte(grados::Arte::Danza); };
+    BotDramatico.onClick = [this] { AbrirArte(grados::Arte::Drama); };
+    BotArtesTit.onClick = [this] { BotArtesTitClick(); };
+    BotArtesEsp.onClick = [this] { BotArtesEspClick(); };
+    BotArtesLug.onClick = [this] { BotArtesLugClick(); };
+    ListSel.onDblClick = [this] { ListSelDblClick(); };
+    ListSel.onMouseMove = [this](ui::Shift, int x, int y) { ListSelMouseMove(x, y); };
+    menui6.onClick = [this] { menui6Click(); };
+    botinfo1.onClick = [this] { botinfo1Click(); };
+    botinfo2.onClick = [this] { botinfo2Click(); };
+    botinfo3.onClick = [this] { botinfo3Click(); };
+    BotAvanza.onClick = [this] { BotAvanzaClick(); };
+    BotAcabarG.onClick = [this] { BotAcabarGClick(); };
+    Timergrado.onTimer = [this] { TimergradoTimer(); };
+    Timerfrase.onTimer = [this] { TimerfraseTimer(); };
+    listSel2.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
+        // A university's heading is the line indented by eight blanks.
+        const std::string& t = listSel2.Items[static_cast<std::size_t>(i)];
+        const bool cabecera = t.rfind("        ", 0) == 0;
+        DibujarFila(c, r, {cabecera ? TipoFila::Cabecera : TipoFila::Normal, cabecera ? g::Recortar(t) : t}, s,
+                    listSel2.EffectiveColor(), EstiloCabecera::Granate, ImageList1);
+    };
     GridNotas.onDrawCell = [this](ui::Canvas& c, int col, int f, ui::Rect r, ui::DrawState s) { GridNotasDrawCell(c, col, f, r, s); };
     // Hovering the menu opens and closes its sub-menus.
     Botinfo.onMouseMove = [this](ui::Shift, int, int) { OcultarSubmenus(false, true); PanelMenu2.Show(); };
@@ -135,6 +209,11 @@ void TForm1::Conectar() {
     Estrellas->Regiones = RegionConUniversidades.data();
     Estrellas->onRegion = [this](int region) {
         RegionActual = region;
+        // A degree's pairs: only those of the region's universities.
+        if (pagina_ == Pagina::DoblesDelGrado) {
+            LlenarRejilla(grados::DoblesDelGrado(CarreraActual, region).filas);
+            return;
+        }
         // Scroll the universities grid to the region's block, when it has one.
         if (region >= 1 && region <= kRegiones && PrimeraFilaRegion[static_cast<std::size_t>(region)] > 0)
             GridNotas.TopRow = PrimeraFilaRegion[static_cast<std::size_t>(region)];
@@ -174,6 +253,14 @@ void TForm1::FormCreate() {
     // 6. One look for every component.
     AspectoComun(*this);
     LabelG4.font.size = 9;
+    for (ui::Label* l : {&LabelG1, &LabelG8, &LabelG5}) l->font.size = 16;
+    LabelG6.font.size = 14;
+    LabelGTexto.font.size = 13;
+    LabelGTexto.font.color = ui::colores::Navy;
+    // The diagram and its covers are white, so that a cover hides its box.
+    PanelGradosT.color = ui::colores::White;
+    for (ui::Panel* p : Cubiertas()) p->color = ui::colores::White;
+    listSel2.font.size = 9;
     PanelMapa.font.size = 9;
     // 7. The plain tables, unless start-up already failed.
     if (g::FalloArranque) {
@@ -225,7 +312,11 @@ void TForm1::Refrescar() {
     BotIntUni.Caption = T(173);
     BotIntUni.Hint = T(174);
     LabelMaster.Caption = T(535) + " ?";
-    LabelMaster2.Caption = kRegistroTitulos;
+    LabelMaster2.Caption = DireccionDe(Enlace::Registro);
+    BotArtesTit.Caption = T(533);
+    BotArtesEsp.Caption = T(534);
+    BotArtesLug.Caption = T(535);
+    BotAvanza.Caption = "Avanzar >";
     LabelMaster2.Hint = T(174);
     labelCentro.font.color = C(g::ColorGranate);
     labelCentro.ShadowColor = C(g::ColorSombra);

@@ -25,16 +25,27 @@ void TForm1::MostrarVista(Vista v) {
         /* Arbol */ {{&PanelTree, &tree, &PanelSelTit}, true},
         /* Mapa */ {{&PanelEstrellas, &PanelSelTit, &BotRetroceder}, true},
         /* Region */ {{&ListComunidad, &PanelSelTit, &BotRetroceder}, true},
+        /* Dobles */ {{&ListComunidad, &PanelSelTit, &BotRetroceder}, true},
+        /* Master */ {{&PanelSelTit, &LabelMaster, &LabelMaster2, &BotRetroceder}, true},
+        /* Otros */ {{&ListComunidad, &PanelSelTit, &BotRetroceder}, true},
+        /* ArtesTitulos */ {{&PanelSelTit, &BotRetroceder, &BotArtesTit, &BotArtesEsp, &BotArtesLug}, true},
+        /* ArtesEspecialidades */
+        {{&ListComunidad, &PanelSelTit, &BotRetroceder, &BotArtesTit, &BotArtesEsp, &BotArtesLug}, true},
+        /* ArtesLugares */
+        {{&PanelEstrellas, &PanelSelTit, &BotRetroceder, &BotArtesTit, &BotArtesEsp, &BotArtesLug}, true},
+        /* Estructura */ {{&PanelGradosT}, false},
     };
     // Everything any view shows, and what only hovering shows (sub-menus,
     // the map's label) or no view built yet uses.
-    ui::Control* todos[] = {&PanelMenu, &PanelMenu2,     &PanelMenu4,  &PanelTree,    &Listramas,
-                            &listgrados, &tree,          &PanelSelTit, &PanelCarSel,  &PanelEstrellas,
-                            &PanelMapa,  &ListComunidad, &BotRetroceder, &LabelMaster, &LabelMaster2,
-                            &listSel2};
+    ui::Control* todos[] = {&PanelMenu,    &PanelMenu2,    &PanelMenu4,    &PanelTree,     &Listramas,
+                            &listgrados,   &tree,          &PanelSelTit,   &PanelCarSel,   &PanelEstrellas,
+                            &PanelMapa,    &ListComunidad, &BotRetroceder, &LabelMaster,   &LabelMaster2,
+                            &BotArtesTit,  &BotArtesEsp,   &BotArtesLug,   &PanelGradosT};
     const Def& def = tabla[static_cast<int>(v)];
     for (ui::Control* c : todos)
         c->Visible = std::find(def.muestra.begin(), def.muestra.end(), c) != def.muestra.end();
+    // Only the plastic arts have their places on the map; the other areas list them.
+    if (v == Vista::ArtesLugares && arte_ != grados::Arte::Plastica) PanelEstrellas.Hide();
     const bool abajo = v == Vista::Ramas || v == Vista::GradosDeRama || v == Vista::Arbol;
     PanelSel.Top = topSel_ + (abajo ? kBajadaNavegador : 0);
     PanelSelTit.Top = topSelTit_ + (abajo ? kBajadaNavegador : 0);
@@ -43,7 +54,7 @@ void TForm1::MostrarVista(Vista v) {
     vista_ = v;
     if (!def.detalle) {
         pagina_ = Pagina::Ninguna;
-        Mostrar({&PanelSel, &ListSel, &GridNotas, &RichSalidas, &BotUni, &BotReq, &BotSal, &BotDoblesCar,
+        Mostrar({&PanelSel, &ListSel, &listSel2, &GridNotas, &RichSalidas, &BotUni, &BotReq, &BotSal, &BotDoblesCar,
                  &BotCorte, &BotPonde, &BotImprimirN, &BotIntUni, &BotImprimir},
                 false);
         OcultarEstrellas();
@@ -60,14 +71,21 @@ void TForm1::MostrarPagina(Pagina p) {
     case Pagina::Requisitos: muestra = {&PanelSel, &ListSel}; break;
     case Pagina::Salidas: muestra = {&RichSalidas}; break;  // in the list panel's place
     case Pagina::Universidad: muestra = {&PanelSel, &GridNotas, &BotIntUni, &BotImprimir}; break;
+    case Pagina::DoblesDelGrado: muestra = {&PanelSel, &GridNotas}; break;
+    case Pagina::DoblesDeUnGrado: muestra = {&PanelSel, &listSel2, &BotImprimir}; break;
+    case Pagina::Lineas: muestra = {&PanelSel, &ListSel, &BotImprimir}; break;
+    case Pagina::LineasArte: muestra = {&PanelSel, &ListSel, &BotImprimirN}; break;
+    case Pagina::Texto: muestra = {&RichSalidas, &BotImprimir}; break;
     }
     // A degree's buttons stand under each of its pages.
-    if (p == Pagina::Universidades || p == Pagina::Requisitos || p == Pagina::Salidas)
+    if (p == Pagina::Universidades || p == Pagina::Requisitos || p == Pagina::Salidas || p == Pagina::DoblesDelGrado)
         muestra.insert(muestra.end(), {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN});
-    ui::Control* todos[] = {&PanelSel, &ListSel,  &GridNotas, &RichSalidas, &BotUni,       &BotReq,    &BotSal,
-                            &BotDoblesCar, &BotCorte, &BotPonde, &BotImprimirN, &BotIntUni, &BotImprimir};
+    ui::Control* todos[] = {&PanelSel,     &ListSel,  &listSel2, &GridNotas,    &RichSalidas, &BotUni,
+                            &BotReq,       &BotSal,   &BotDoblesCar, &BotCorte, &BotPonde,    &BotImprimirN,
+                            &BotIntUni,    &BotImprimir};
     for (ui::Control* c : todos) c->Visible = std::find(muestra.begin(), muestra.end(), c) != muestra.end();
-    if (p != Pagina::Universidades) OcultarEstrellas();
+    // The star map goes with a degree's universities and its pairs.
+    if (p != Pagina::Universidades && p != Pagina::DoblesDelGrado) OcultarEstrellas();
     pagina_ = p;
 }
 

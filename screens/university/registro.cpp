@@ -1,11 +1,13 @@
 #include "MapaEstrellas.h"
 #include "grados.h"
+#include "pasarelaFP.h"
 #include "hub/principal.h"
 #include "registro.h"
 
 namespace pantallas {
 
 void RegistrarUniversidad(Fabricas& f) {
+    f["TForm6"] = [](ui::Application& a) -> ui::Form& { return a.CreateForm<TForm6>(); };
     f["TForm7"] = [](ui::Application& a) -> ui::Form& { return a.CreateForm<TForm7>(); };
     f["TForm1"] = [](ui::Application& a) -> ui::Form& {
         auto& f1 = a.CreateForm<TForm1>();

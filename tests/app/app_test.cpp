@@ -84,8 +84,8 @@ TEST(CreationOrder, EveryRegisteredScreenHasItsPlace) {
     for (auto& p : arranque::OrdenCreacion()) enOrden.insert(p.pantalla);
     const auto fabricas = pantallas::TodasLasFabricas();
     for (const auto& [nombre, f] : fabricas) EXPECT_TRUE(enOrden.count(nombre)) << nombre;
-    for (const char* hecha : {"Tform0", "TForm7", "TForm1", "TForm4", "TForm2", "TFormCon", "Tprofe", "TForm3",
-                              "TCertifica", "TFormCat"})
+    for (const char* hecha : {"Tform0", "TForm6", "TForm7", "TForm1", "TForm4", "TForm2", "TFormCon", "Tprofe",
+                              "TForm3", "TCertifica", "TFormCat"})
         EXPECT_TRUE(fabricas.count(hecha)) << hecha;
 }
 
@@ -188,6 +188,35 @@ expect Tprofe.BotNo.visible = true
 )");
     const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+}
+
+// The shipped data through the degree screen's doors: the highest threshold
+// lists a few degrees, a degree's detail names its universities, and the
+// weighting documents are every PDF of the program's folder, in order.
+TEST(Program, CutOffMarksAndWeightingsOnTheShippedData) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(show TForm1
+click TForm1.menunuevo1
+click TForm1.Listramas row 1
+click TForm1.listgrados row 0
+click TForm1.BotCorte
+expect TForm6.PanelCorte.showing = true
+click TForm6.ButtonCorte8
+expect TForm6.LabelMasde.caption = "10 o más"
+dump TForm6.L
+click TForm6.L row 0
+dump TForm6.listCalc
+click TForm6.BotCerrar3
+expect TForm6.visible = false
+click TForm1.BotPonde
+expect TForm6.ListUnis.items[0] = "DeportesCentros.pdf"
+expect TForm6.ListUnis.count = "48"
+)");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    EXPECT_NE(s.out.find("rowcount = \""), std::string::npos) << s.out;
+    EXPECT_EQ(s.out.find("rowcount = \"0\""), std::string::npos) << s.out;
 }
 
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {

@@ -12,6 +12,7 @@
 #include "registros.h"
 #include "university/MapaEstrellas.h"
 #include "university/grados.h"
+#include "university/pasarelaFP.h"
 #include "ui/placement.h"
 
 namespace g = globales;
@@ -98,14 +99,15 @@ protected:
         std::string materias;
         for (int i = 1; i <= 23; ++i) materias += "Materia " + std::to_string(i) + "\n";
         prog.Escribir("materiasp", materias);
-        prog.Escribir("otros", "Deportes\n");
+        prog.Escribir("otros", "Artisticas\nIdiomas\nDeportes\n   aparte\n- 1 Cursos\n- 2 Formacion\n- 3 Centros\n");
         std::string itinerar;
         for (int i = 1; i <= 13; ++i) itinerar += "Itinerario " + std::to_string(i) + "\n";
         prog.Escribir("itinerar", itinerar);
         prog.Escribir("fp", "-Familia\nTitulo\n");
         prog.Escribir("reqfp", "Requisito\n");
         prog.Escribir("asignafp", std::string(52, '\n'));
-        prog.Escribir("asignaot", std::string(51, '\n'));
+        // Study 2 (Idiomas) lists its subjects up to the first empty line.
+        prog.Escribir("asignaot", std::string(51, '\n') + "#\nIngles\nFrances\n\nNo llega\n" + std::string(46, '\n'));
         std::string act = "ECON Economia\nSANI Sanidad\n";
         for (int i = 3; i <= 22; ++i) act += "X" + std::to_string(100 + i) + " Relleno\n";
         act += "ARTE Artes\nOTRA Otra\n";
@@ -122,8 +124,19 @@ protected:
                                    Pad("09Universitat de Barcelona", 37) + "www.ub.edu/estudis\n");
         prog.Escribir("comuint", "Region        www.region.es\n");
         for (int k = 1; k <= 4; ++k) prog.Escribir("lu" + std::to_string(k), "1Centro\n");
+        // Filología is only ever the second degree of its pairs; Barcelona pairs it twice.
         prog.Escribir("dobles", Pad("13Universidad Complutense de Madrid", 37) + "\n" +
-                                    "     45  7 9,5\n");
+                                    "     45  7 9,5\n" + Pad("09Universitat de Barcelona", 37) + "\n" +
+                                    "      8  7 8,0\n    123  7\n");
+        prog.Escribir("master.txt", Latin1("MÁSTERES OFICIALES\nDe uno a dos cursos\n"));
+        std::string artes = "-Titulos de artes\n<Ciclo medio\nf1\n";
+        for (int e = 1; e <= 16; ++e) artes += (e < 10 ? "0" : "") + std::to_string(e) + "Especialidad " + std::to_string(e) + "\n";
+        artes += "f2\n" + Pad("13Escuela Madrid", 34) + "0102\n" + Pad("09Escola Barcelona", 24) + "934000000 02\n" +
+                 Pad("13Taller Madrid", 34) + "03\n";
+        prog.Escribir("artesplas", artes);
+        prog.Escribir("musica", "-Titulos de musica\nf1\nComposicion\nf2\n<Conservatorio\nhttp://www.conservatorio.es\n");
+        std::filesystem::create_directories(prog.dir() + "pdf/d.pdf");
+        for (const char* n : {"b.PDF", "a.pdf", "c.txt", "DeportesCentros.pdf"}) prog.Escribir(std::string("pdf/") + n, "%PDF-1.4\n");
         std::string largo;
         for (int i = 1; i <= 80; ++i) largo += "Linea larga " + std::to_string(i) + "\n";
         prog.Escribir("grados.txt", "<<  7\nFilologia\nTexto filologia 1\nTexto filologia 2\n"
@@ -676,4 +689,284 @@ TEST(RamasDelNavegador, CadaRamaConSuDibujo) {
     }
     EXPECT_EQ(usados.size(), 6u);
     EXPECT_EQ(grados::DibujoDeRama(6), -1);
+}
+
+// ---- cut-off marks and weightings ------------------------------------------
+
+namespace {
+std::vector<std::string> Filas(const ui::StringGrid& g, int col) {
+    std::vector<std::string> v;
+    for (int r = 0; r < g.RowCount(); ++r) v.push_back(g.CellText(col, r));
+    return v;
+}
+}  // namespace
+
+TEST_F(Universidad, NotasDeCortePorUmbral) {
+    f1->BotCorteMouseUp();
+    TForm6* f6 = app.Find<TForm6>();
+    ASSERT_NE(f6, nullptr);
+    EXPECT_TRUE(f6->Visible && f6->PanelCorte.Visible && !f6->PanelPonderacion.Visible);
+    struct Caso {
+        ui::Button& boton;
+        V primeros;  // the first rows: name, and count with the total of real marks
+    };
+    // The marks equal to a threshold count (Enfermería's 8,0); byte 10 is no mark
+    // (Filología has one real mark, Medicina's 1,1 is a mark below every threshold).
+    const Caso casos[] = {
+        {f6->Buttoncorte6, {"Filología", " 1  ( 1)", "Economía", " 1  ( 3)", "Derecho", " 1  ( 1)",
+                            "Ingeniería", " 1  ( 4)", "Enfermería", " 1  ( 1)"}},
+        {f6->Buttoncorte7, {"Economía", " 1  ( 3)", "Enfermería", " 1  ( 1)", "Ciencias de la vida 7", " 1  ( 1)"}},
+        {f6->ButtonCorte8, {"Economía", " 1  ( 3)"}},
+    };
+    for (const Caso& c : casos) {
+        c.boton.onClick();
+        EXPECT_EQ(f6->LabelMasde.Caption, c.boton.Caption);
+        V vistos;
+        for (int r = 0; r < f6->L.RowCount() && vistos.size() < c.primeros.size(); ++r)
+            vistos.insert(vistos.end(), {f6->L.CellText(0, r), f6->L.CellText(1, r)});
+        EXPECT_EQ(vistos, c.primeros) << c.boton.Caption;
+        EXPECT_EQ(f6->LabelCapacidad.Caption, "");
+    }
+    EXPECT_EQ(f6->L.RowCount(), 1);
+
+    // A degree's universities and marks; a new threshold clears them.
+    f6->Buttoncorte6.onClick();
+    f6->L.Row = 1;
+    f6->LClick();
+    EXPECT_EQ(f6->LabelCorte3.Caption, "Economía");
+    EXPECT_EQ(Filas(f6->listCalc, 0), (V{"Universidad Complutense de Madrid"}));
+    EXPECT_EQ(Filas(f6->listCalc, 1), (V{"12,5"}));
+    f6->Buttoncorte7.onClick();
+    EXPECT_EQ(f6->listCalc.RowCount(), 0);
+    EXPECT_EQ(f6->LabelCorte3.Caption, "");
+
+    f6->BotCerrar3Click();
+    EXPECT_FALSE(f6->Visible);
+}
+
+TEST_F(Universidad, NotasDeCorteQueNoCabenSeDicen) {
+    // Degree 3 at 100 universities, every mark over 6: 80 are kept and the rest said.
+    std::string us, ns;
+    for (int u = 0; u < 100; ++u) us += static_cast<char>(1 + u % 4), ns += static_cast<char>(90);
+    g::Cat().datcarn.universidades[3] = us;
+    g::Cat().datcarn.notas[3] = ns;
+    const auto l = corte::GradosConCorte(60);
+    const auto it = std::find_if(l.filas.begin(), l.filas.end(), [](const auto& f) { return f.grado == 3; });
+    ASSERT_NE(it, l.filas.end());
+    EXPECT_EQ(it->cuenta, 100);
+    EXPECT_EQ(it->notas.size(), 80u);
+    EXPECT_EQ(corte::DetalleDeCorte(*it).size(), 80u);
+    EXPECT_NE(corte::AvisoDeCapacidad(l), "");
+
+    // Every one of 350 degrees qualifying: the first 300 are listed.
+    g::Cat().carreran.cuenta = registros::kGrados;
+    for (std::size_t d = 1; d <= static_cast<std::size_t>(registros::kGrados); ++d) {
+        g::Cat().datcarn.universidades[d] = std::string(1, '\x01');
+        g::Cat().datcarn.notas[d] = std::string(1, static_cast<char>(90));
+    }
+    const auto todos = corte::GradosConCorte(60);
+    EXPECT_EQ(todos.filas.size(), 300u);
+    EXPECT_EQ(todos.filas.back().grado, 300);
+    EXPECT_TRUE(todos.sinSitioGrados);
+    EXPECT_NE(corte::AvisoDeCapacidad(todos), "");
+}
+
+TEST_F(Universidad, PonderacionesListaLosPdfYAbreSoloLosListados) {
+    f1->BotPondeMouseUp();
+    TForm6* f6 = app.Find<TForm6>();
+    ASSERT_NE(f6, nullptr);
+    EXPECT_TRUE(f6->PanelPonderacion.Visible && !f6->PanelCorte.Visible);
+    // Any case of the extension, sorted; not the folder named like one, nor other files.
+    EXPECT_EQ(f6->ListUnis.Items, (V{"DeportesCentros.pdf", "a.pdf", "b.PDF"}));
+    f6->ListUnis.ItemIndex = -1;
+    f6->ListUnisDblClick();
+    EXPECT_TRUE(app.Opened.empty());
+    f6->ListUnis.ItemIndex = 2;
+    f6->ListUnisDblClick();
+    EXPECT_EQ(app.Opened, (V{TForm6::CarpetaPdf() + "b.PDF"}));
+    f6->Botcerrar4Click();
+    EXPECT_FALSE(f6->Visible || f6->PanelPonderacion.Visible);
+    EXPECT_TRUE(corte::PdfsDeCarpeta(prog.dir() + "no-existe/").empty());
+}
+
+// ---- double degrees, masters, other studies, artistic areas -------------------
+
+TEST_F(Universidad, DoblesGradosPorRamaYDeUnGrado) {
+    f1->BotDobles.onClick();
+    EXPECT_TRUE(f1->ModoDobles());
+    EXPECT_EQ(f1->ListComunidad.Items, (V{"- t515", "Filología", "- t516", "Matemáticas", "- t517", "Economía",
+                                          "Derecho", "- t518", "- t519"}));
+    // Filología is only a second degree; Barcelona's heading comes once for its two pairs.
+    f1->ListComunidad.ItemIndex = 1;
+    f1->ListComunidadClick();
+    EXPECT_EQ(f1->listSel2.Items, (V{"        Universidad Complutense de Madrid", " Filología. + Economía",
+                                     "        Universitat de Barcelona", " Filología. + Derecho",
+                                     " Filología. + Matemáticas"}));
+    EXPECT_TRUE(f1->listSel2.Visible && !f1->ListSel.Visible);
+    // A heading does nothing.
+    f1->ListComunidad.ItemIndex = 0;
+    f1->ListComunidadClick();
+    EXPECT_EQ(f1->listSel2.Count(), 5);
+
+    const std::string pdf = prog.dir() + "dobles.pdf";
+    app.PrintTo(pdf);
+    f1->ListComunidad.ItemIndex = 1;
+    f1->ListComunidadClick();
+    f1->BotImprimirClick();
+    const std::string texto = Pdf("totext -layout", pdf);
+    EXPECT_NE(texto.find("t242: Filología"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Filología. + Matemáticas"), std::string::npos) << texto;
+
+    f1->BotRetrocederClick();
+    EXPECT_EQ(f1->VistaActual(), TForm1::Vista::Menu);
+    EXPECT_FALSE(f1->ModoDobles());
+}
+
+TEST_F(Universidad, DoblesDelGradoActualYPorRegion) {
+    Elegir(1);
+    f1->BotDoblesCarMouseUp();
+    EXPECT_TRUE(f1->ModoDobles());
+    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 y nota del doble grado", "- Universidad Complutense de Madrid",
+                             Pad("Economía", 45), "- Universitat de Barcelona", Pad("Derecho", 45),
+                             Pad("Matemáticas", 45)}));
+    EXPECT_EQ(Columna(1), (V{"", "", "", " 9,5", "", " 8,0", " -  "}));
+    EXPECT_TRUE(f1->RegionConUniversidades[9] && f1->RegionConUniversidades[13] && !f1->RegionConUniversidades[1]);
+    EXPECT_TRUE(f1->Estrellas->Visible);
+    // A region of the star map keeps that region's pairs only.
+    f1->Estrellas->onRegion(9);
+    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 y nota del doble grado", "- Universitat de Barcelona",
+                             Pad("Derecho", 45), Pad("Matemáticas", 45)}));
+    // A degree without pairs says so; the cut-off door leaves the mode.
+    Elegir(5);
+    f1->BotDoblesCarMouseUp();
+    EXPECT_EQ(Columna(0), (V{"- Medicina", "", "     t242: ninguno", ""}));
+    f1->BotCorteMouseUp();
+    EXPECT_FALSE(f1->ModoDobles());
+    EXPECT_FALSE(f1->GridNotas.Visible);
+}
+
+TEST_F(Universidad, MasteresYEnlaces) {
+    f1->BotMaster.onClick();
+    EXPECT_TRUE(f1->ModoMaster());
+    EXPECT_EQ(f1->RichSalidas.Text(), "MÁSTERES OFICIALES\nDe uno a dos cursos");
+    EXPECT_GE(f1->RichSalidas.Top, f1->LabelMaster2.Top + f1->LabelMaster2.Height);
+    f1->LabelMaster2.onMouseUp(ui::MouseButton::Left, {}, 0, 0);
+    f1->botinfo2.onClick();
+    f1->botinfo3.onClick();
+    ASSERT_EQ(app.Opened.size(), 3u);
+    for (const auto& a : app.Opened) EXPECT_EQ(a.rfind("https://", 0), 0u) << a;
+    const std::string pdf = prog.dir() + "master.pdf";
+    app.PrintTo(pdf);
+    f1->BotImprimirClick();
+    EXPECT_NE(Pdf("totext", pdf).find("De uno a dos cursos"), std::string::npos);
+    f1->BotRetrocederClick();
+    EXPECT_FALSE(f1->ModoMaster());
+}
+
+TEST_F(Universidad, OtrosEstudiosEnlacesPdfYAsignaturas) {
+    f1->menui6.onClick();
+    EXPECT_TRUE(f1->ModoOtros());
+    ASSERT_EQ(f1->ListComunidad.Count(), 7);
+    struct Caso {
+        int fila;
+        std::size_t abiertos;  // documents opened so far
+        V asignaturas;
+    };
+    const Caso casos[] = {
+        {2, 1, {}},                     // the third entry: the sports centres' document
+        {3, 1, {}},                     // three blanks: nothing
+        {4, 2, {}}, {5, 3, {}}, {6, 4, {}},  // "- 1" .. "- 3": links, no subjects
+        {1, 4, {"Ingles", "Frances"}},  // up to the first empty subject
+    };
+    for (const Caso& c : casos) {
+        f1->ListSel.Clear();
+        f1->ListComunidad.ItemIndex = c.fila;
+        f1->ListComunidadClick();
+        EXPECT_EQ(app.Opened.size(), c.abiertos) << c.fila;
+        EXPECT_EQ(f1->ListSel.Items, c.asignaturas) << c.fila;
+    }
+    EXPECT_EQ(app.Opened[0], TForm1::PdfDeportes());
+    EXPECT_EQ(TForm1::PdfDeportes(), g::DirPrograma + "pdf/DeportesCentros.pdf");
+    EXPECT_EQ(f1->PanelSelTit.Caption, "Idiomas");
+    f1->BotImprimirClick();
+    EXPECT_EQ(g::Informe(1).linea(0), "t290: Idiomas");
+    EXPECT_EQ(g::Informe(1).linea(2), "Frances");
+}
+
+TEST_F(Universidad, ArtesPlasticasEspecialidadesYLugares) {
+    f1->BotArtesPlas.onClick();
+    EXPECT_TRUE(f1->ModoArtes());
+    EXPECT_EQ(f1->PanelSelTit.Caption, "t529");
+    EXPECT_EQ(f1->ListSel.Items, (V{"-Titulos de artes", "<Ciclo medio"}));
+    f1->BotArtesEsp.onClick();
+    ASSERT_EQ(f1->ListComunidad.Count(), 16);
+    EXPECT_EQ(f1->ListComunidad.Items[1], "Especialidad 2");
+    f1->ListComunidad.ItemIndex = 1;
+    f1->ListComunidadClick();
+    EXPECT_EQ(f1->ListSel.Items, (V{"-Region 9", "<Escola Barcelona  -  Tel. 934000000", "     Especialidad 2", "",
+                                    "-Region 13", "<Escuela Madrid", "     Especialidad 1", "     Especialidad 2", ""}));
+    // Places: the map, and a region's centres.
+    f1->BotArtesLug.onClick();
+    EXPECT_TRUE(f1->PanelEstrellas.Visible);
+    const auto p = g::PuntoRegion(13);
+    f1->mapaMouseMove(p.x, p.y);
+    f1->mapaClick();
+    EXPECT_EQ(f1->ListSel.Items, (V{"-Region 13", "<Escuela Madrid", "     Especialidad 1", "     Especialidad 2", "",
+                                    "<Taller Madrid", "     Especialidad 3", ""}));
+    EXPECT_EQ(f1->VistaActual(), TForm1::Vista::ArtesLugares);
+    // Music lists its places, and a web address opens on a double click.
+    f1->BotMusica.onClick();
+    f1->BotArtesLug.onClick();
+    EXPECT_FALSE(f1->PanelEstrellas.Visible);
+    EXPECT_EQ(f1->ListSel.Items, (V{"<Conservatorio", "http://www.conservatorio.es"}));
+    const ui::Rect web = f1->ListSel.ItemRect(1);
+    f1->ListSelMouseMove(web.left + 2, web.top + 2);
+    EXPECT_EQ(f1->ListSel.cursor, ui::Cursor::HandPoint);
+    f1->ListSelMouseMove(web.left + 2, f1->ListSel.ItemRect(0).top + 2);
+    EXPECT_EQ(f1->ListSel.cursor, ui::Cursor::Default);
+    f1->ListSel.ItemIndex = 1;
+    f1->ListSelDblClick();
+    EXPECT_EQ(app.Opened, (V{"http://www.conservatorio.es"}));
+    const std::string pdf = prog.dir() + "artes.pdf";
+    app.PrintTo(pdf);
+    f1->BotArtesPlas.onClick();
+    f1->BotImprimirNClick();
+    const std::string texto = Pdf("totext", pdf);
+    EXPECT_NE(texto.find("Taller Madrid"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("f1"), std::string::npos);
+    f1->BotRetrocederClick();
+    EXPECT_FALSE(f1->ModoArtes());
+}
+
+TEST_F(Universidad, EstructuraDeLosGradosPasoAPaso) {
+    auto reloj = [this](int ms) { static_cast<ui::HeadlessBackend&>(app.backend()).Advance(ms); };
+    f1->botinfo1.onClick();
+    EXPECT_TRUE(f1->PanelGradosT.Visible && !f1->PanelMenu.Visible);
+    EXPECT_EQ(f1->PasoEstructura, 0);
+    const auto cubiertas = f1->Cubiertas();
+    // Steps 1-3 only speak; 4 uncovers the first box, each later step the next cover.
+    for (int paso = 1; paso <= 9; ++paso) {
+        f1->BotAvanza.onClick();
+        reloj(20);
+        EXPECT_EQ(f1->PasoEstructura, paso);
+        const auto frase = grados::FraseDePaso(paso);
+        ASSERT_FALSE(frase.empty());
+        EXPECT_EQ(f1->LabelGTexto.Caption.rfind(frase[0], 0), 0u) << paso;
+        int abiertas = 0;
+        for (auto* c : cubiertas) abiertas += c->Width == 0;
+        EXPECT_EQ(abiertas, paso < 4 ? 0 : paso - 2) << paso;
+    }
+    EXPECT_EQ(grados::FraseDePaso(2), (V{"t540", "t541"}));
+    EXPECT_EQ(grados::FraseDePaso(9), (V{"t549"}));
+    // The sentence is revealed until wider than 600 pixels, then stays.
+    reloj(4000);
+    EXPECT_GT(f1->LabelGTexto.Width, 600);
+    EXPECT_FALSE(f1->Timerfrase.Enabled());
+    f1->BotAvanza.onClick();  // past the last step nothing changes
+    EXPECT_EQ(f1->PasoEstructura, 9);
+    f1->BotAcabarG.onClick();
+    EXPECT_FALSE(f1->PanelGradosT.Visible);
+    // Opening it again covers every box.
+    f1->botinfo1.onClick();
+    for (auto* c : cubiertas) EXPECT_GT(c->Width, 0);
 }
