@@ -28,7 +28,7 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 for f in usr/bin/tasmira usr/lib/tasmira/tasmira usr/lib/tasmira/textos usr/lib/tasmira/tasmira-datc \
-         usr/share/man/man1/tasmira.1 usr/share/icons/hicolor/scalable/apps/tasmira.svg \
+         usr/share/man/man1/tasmira.1.gz usr/share/icons/hicolor/scalable/apps/tasmira.svg \
          usr/share/icons/hicolor/128x128/apps/tasmira.png; do
   [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
