@@ -1,6 +1,7 @@
 #include "comun.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 
 #include "catalogo.h"
@@ -20,6 +21,14 @@ void ReglaGeometria(ui::Form& f) {
     f.ScreenTop = 0;
     f.SetClientSize(1024, 768);
     f.CenterOnScreen = true;
+}
+
+ui::Bitmap DibujoDelPrograma(const std::string& fichero) {
+    static std::map<std::string, ui::Bitmap> leidos;
+    const std::string ruta = g::DirPrograma + fichero;
+    auto it = leidos.find(ruta);
+    if (it == leidos.end()) it = leidos.emplace(ruta, ui::Bitmap::LoadFromFile(ruta)).first;
+    return it->second;
 }
 
 void Mosaico(ui::Image& img, g::ImagenCompartida cual) {

@@ -25,6 +25,11 @@ inline std::string T(int slot) { return std::string(globales::Texto(slot)); }
 // than 700 pixels the window can be resized and scrolled.
 void ReglaGeometria(ui::Form& f);
 
+// A picture of the program's folder, read once and shared by every screen
+// that shows it (several screens use the same icon strips). Never drawn into:
+// a screen that draws on a picture clones it first.
+ui::Bitmap DibujoDelPrograma(const std::string& fichero);
+
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);
 

@@ -75,7 +75,7 @@ void TFormCat::Conectar() {
 void TFormCat::FormCreate() {
     ReglaGeometria(*this);
     ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
 
     Caption = T(338) + "  " + g::NombreCentro;
     const int slots[] = {299, 47, 113, 172, 580};

@@ -71,9 +71,9 @@ void TCertifica::Conectar() {
 void TCertifica::FormCreate() {
     ReglaGeometria(*this);
     ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
     ImageListGuia.frames.Clear();
-    ImageListGuia.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListGuia.png"));
+    ImageListGuia.AddStrip(DibujoDelPrograma("ImageListGuia.png"));
 
     Caption = T(580);
     LabelTit1.Caption = T(577);

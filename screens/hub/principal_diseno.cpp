@@ -17,7 +17,7 @@ std::string Lineas(std::initializer_list<std::string> partes) {
 }
 
 ui::Bitmap Cargar(const std::string& fichero) {
-    return ui::Bitmap::LoadFromFile(g::DirPrograma + fichero);
+    return DibujoDelPrograma(fichero);
 }
 }  // namespace
 

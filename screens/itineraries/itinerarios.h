@@ -169,4 +169,5 @@ private:
     int DestinoAncho_ = 0, DestinoAlto_ = 0;
     int ayudaLeft_ = 0, ayudaTop_ = 0;
     bool parpadeo_ = false;
+    bool vestida_ = false;  // skins tiled (on first show)
 };

@@ -208,12 +208,18 @@ void TForm2::FormCreate() {
     }
     ListresCues.font.name = "Courier New";
     ListCar.font.name = "Courier New";
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
-    Mosaico(degradeIti, g::ImagenCompartida::Suelo);
+    // The skins are tiled the first time the screen is seen: start-up holds
+    // no screen-sized picture for a screen nobody has opened yet.
+    onShow = [this] {
+        if (vestida_) return;
+        Mosaico(TilArr, g::ImagenCompartida::Marcoar);
+        Mosaico(degradeIti, g::ImagenCompartida::Suelo);
+        vestida_ = true;
+    };
     Vinetas.frames.Clear();
-    Vinetas.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    Vinetas.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     Iconos.frames.Clear();
-    Iconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    Iconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
     ayudaLeft_ = payuda.Left;
     ayudaTop_ = payuda.Top;
     AvisoLimite = true;

@@ -110,7 +110,7 @@ void TFormCon::FormCreate() {
     NombreConsejo.clear();
 
     ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
 
     AspectoComun(*this);
     labelCentro.font.size = 15;

@@ -128,7 +128,7 @@ void Tprofe::FormCreate() {
     LeerMedio(fp2, fpm);
     indice = profe::IndiceDeEstudios(fp2, fpm);
     ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
 
     AspectoComun(*this);
     for (const auto& comp : Components())

@@ -276,4 +276,5 @@ private:
     int otroActual_ = -1;                // the other study listed, from 0
     std::array<int, 7> cubiertas_{};     // the covers' widths as designed
     int topSel_ = 0, topSelTit_ = 0, topCarSel_ = 0;
+    bool vestida_ = false;  // skins tiled (on first show)
 };

@@ -240,12 +240,10 @@ void TForm1::FormCreate() {
     EntregaPendiente = false;
     // 4. Shared pictures and the lists of pictures.
     mapa.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Mapa));
-    Mosaico(TilArr, g::ImagenCompartida::Marcoar);
-    Mosaico(degradeini, g::ImagenCompartida::Suelo);
-    Mosaico(TilDer, g::ImagenCompartida::Marcode);
-    Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
+    // Skins tiled when the screen is first seen, not at start-up.
+    onShow = [this] { VestirUnaVez(vestida_, {degradeini, TilArr, TilIzq, TilDer}); };
     ImageList1.frames.Clear();
-    ImageList1.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     ImageListRamas.frames.Clear();
     ImageListRamas.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListRamas.png"));
     // 5.

@@ -137,9 +137,9 @@ void TForm3::CargarCatalogo() {
     he.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Heli));
     HeliPeque.Picture = he.Picture;
     ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListIconos.png"));
+    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
     ImageList1.frames.Clear();
-    ImageList1.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListVinetas.png"));
+    ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     Lugares.CargarMapas();
     g::CargarCatalogoFp();
 }
