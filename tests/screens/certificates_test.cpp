@@ -79,9 +79,7 @@ protected:
         g::PonerAvisador(nullptr);
         g::LiberarGlobales();
     }
-    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) {
-        ASSERT_TRUE(registros::GrabarFichero(prog.dir() + n, std::span<const std::uint8_t>(b)));
-    }
+    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) { prog.Binario(n, b); }
     void EscribirCatalogo() {
         // Degrees 1 and 3 belong to family 2 (Administración), 2 to none.
         registros::DatGrados dg;
@@ -149,12 +147,7 @@ protected:
         prog.Escribir("certifica", kCertifica);
         prog.Escribir("certificah", kCertificah);
     }
-    bool Guion(const std::string& s) {
-        ui::Automation a(app, salida);
-        const bool ok = a.RunText(s);
-        if (!ok) ADD_FAILURE() << a.Error();
-        return ok;
-    }
+    bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     static std::string Pdf(const std::string& pdf) {
         std::string out;
         if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r")) {

@@ -95,12 +95,7 @@ protected:
         g::PonerAvisador(nullptr);
         g::LiberarGlobales();
     }
-    bool Guion(const std::string& s) {
-        ui::Automation a(app, salida);
-        const bool ok = a.RunText(s);
-        if (!ok) ADD_FAILURE() << a.Error();
-        return ok;
-    }
+    bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     // Clicks row r of the grid n times.
     void Responder(int r, int n) {
         for (int i = 0; i < n; ++i) {

@@ -8,10 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "comun/carpeta.h"
 #include "globales.h"
+#include "registros.h"
 #include "ui/automation.h"
 #include "ui/headless/headless.h"
 #include "ui/ui.h"
@@ -35,6 +39,10 @@ public:
     void Escribir(const std::string& nombre, const std::string& contenido) const {
         carpeta_.escribir(nombre, contenido);
     }
+    // A binary data file of the folder, written whole.
+    void Binario(const std::string& nombre, const std::vector<std::uint8_t>& b) const {
+        ASSERT_TRUE(registros::GrabarFichero(dir_ + nombre, std::span<const std::uint8_t>(b)));
+    }
     void Imagen(const std::string& nombre, int w, int h, ui::Color c) const {
         ASSERT_TRUE(ui::Bitmap(w, h, c).SaveToPng(dir_ + nombre));
     }
@@ -50,5 +58,14 @@ private:
     Carpeta carpeta_;
     std::string dir_ = carpeta_.ruta();
 };
+
+// Runs a script of user actions; a failing line fails the test with the
+// script's own message.
+inline bool EjecutarGuion(ui::Application& app, std::ostream& salida, const std::string& guion) {
+    ui::Automation a(app, salida);
+    const bool ok = a.RunText(guion);
+    if (!ok) ADD_FAILURE() << a.Error();
+    return ok;
+}
 
 }  // namespace prueba

@@ -277,9 +277,7 @@ protected:
         fpm.r.poner(2, 1, 1);
         Binario("datfpm", registros::Escribir(fpm));
     }
-    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) {
-        ASSERT_TRUE(registros::GrabarFichero(prog.dir() + n, std::span<const std::uint8_t>(b)));
-    }
+    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) { prog.Binario(n, b); }
 
     void LlenarCatalogo() {
         auto& c = g::Cat();
@@ -312,12 +310,7 @@ protected:
         c.datfps.r.poner(2, 18, 1);
     }
 
-    bool Guion(const std::string& s) {
-        ui::Automation a(app, salida);
-        const bool ok = a.RunText(s);
-        if (!ok) ADD_FAILURE() << a.Error();
-        return ok;
-    }
+    bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
 
     void Marcar(ui::ListBox& l, int i) {
         l.ItemIndex = i;

@@ -159,15 +159,8 @@ protected:
             }
         Binario("puntos3", registros::Escribir(*p3));
     }
-    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) {
-        ASSERT_TRUE(registros::GrabarFichero(prog.dir() + n, std::span<const std::uint8_t>(b)));
-    }
-    bool Guion(const std::string& s) {
-        ui::Automation a(app, salida);
-        const bool ok = a.RunText(s);
-        if (!ok) ADD_FAILURE() << a.Error();
-        return ok;
-    }
+    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) { prog.Binario(n, b); }
+    bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     std::vector<std::string> Columna(int c) {
         std::vector<std::string> v;
         for (int r = 0; r < f1->GridNotas.RowCount(); ++r) v.push_back(f1->GridNotas.CellText(c, r));

@@ -184,15 +184,8 @@ protected:
         }
         Binario("puntos3", registros::Escribir(*p3));
     }
-    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) {
-        ASSERT_TRUE(registros::GrabarFichero(prog.dir() + n, std::span<const std::uint8_t>(b)));
-    }
-    bool Guion(const std::string& s) {
-        ui::Automation a(app, salida);
-        const bool ok = a.RunText(s);
-        if (!ok) ADD_FAILURE() << a.Error();
-        return ok;
-    }
+    void Binario(const std::string& n, const std::vector<std::uint8_t>& b) { prog.Binario(n, b); }
+    bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     V Rejilla() const {
         V v;
         for (int r = 0; r < f3->Lugares.reja.RowCount(); ++r) v.push_back(g::QuitarBlancosFinales(f3->Lugares.reja.CellText(0, r)));
