@@ -5,8 +5,6 @@
 #include <cctype>
 
 #include "catalogo.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
 #include "imagenes.h"
 
 namespace pantallas {
@@ -89,19 +87,6 @@ void AspectoComun(ui::Form& f) {
             p->color = C(g::ColorPanel);
         }
     }
-}
-
-void VolverAlInicio(ui::Application& app) {
-    if (Tform0* hub = app.Find<Tform0>()) hub->Show();
-}
-
-bool SalirSiSeConfirma(ui::Application& app) {
-    TForm4* caja = app.Find<TForm4>();
-    if (!caja || !caja->Preguntar(T(49))) return false;
-    VolverAlInicio(app);
-    g::LiberarGlobales();
-    app.Terminate();
-    return true;
 }
 
 FilaMarcada LeerMarca(std::string_view linea) {

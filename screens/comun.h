@@ -60,7 +60,7 @@ void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 void AspectoComun(ui::Form& f);
 
 // Back to the main room, the one way every screen returns there.
-void VolverAlInicio(ui::Application& app);
+void VolverAlInicio(ui::Application& app);  // (these two: hub/aviso.cpp)
 
 // The exit question of a full-size screen's window, in the shared question
 // box: on yes the shared state is released and the application ends.

@@ -1,6 +1,7 @@
 #include "aviso.h"
 
 #include "comun.h"
+#include "principal.h"
 
 using namespace pantallas;
 
@@ -102,3 +103,22 @@ bool TForm4::PedirNombreAlumno() {
     globales::NombreAlumno = PrimerosCaracteres(nombre, 45);
     return true;
 }
+
+// The way back and the exit question live with the question box and the
+// room they use, so that the shared helpers depend on no screen.
+namespace pantallas {
+
+void VolverAlInicio(ui::Application& app) {
+    if (Tform0* hub = app.Find<Tform0>()) hub->Show();
+}
+
+bool SalirSiSeConfirma(ui::Application& app) {
+    TForm4* caja = app.Find<TForm4>();
+    if (!caja || !caja->Preguntar(T(49))) return false;
+    VolverAlInicio(app);
+    globales::LiberarGlobales();
+    app.Terminate();
+    return true;
+}
+
+}  // namespace pantallas
