@@ -1,6 +1,7 @@
 #include "catU.h"
 #include "certifiU.h"
 #include "hub/principal.h"
+#include "itineraries/itinerarios.h"
 #include "registro.h"
 
 namespace pantallas {
@@ -12,6 +13,13 @@ void RegistrarCertificados(Fabricas& f) {
         if (Tform0* hub = a.Find<Tform0>())
             hub->AbrirCertificados = [&cert] {
                 cert.Show();
+                return true;
+            };
+        // Node 44 of the itineraries chart (made before) opens them over it,
+        // so their back step uncovers the chart again.
+        if (TForm2* it = a.Find<TForm2>())
+            it->AbrirCertificados = [&cert] {
+                cert.AbrirDesdeItinerarios();
                 return true;
             };
         return cert;

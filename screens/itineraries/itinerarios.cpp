@@ -151,6 +151,7 @@ void TForm2::AbrirGrafico() {
     BotExplica.Show();
     botCuestio.Hide();
     PanelMenu2.Hide();
+    BotGradoMedio.Visible = static_cast<bool>(AbrirGradoMedio);
 }
 
 void TForm2::AbrirCuestionario() {
@@ -158,6 +159,7 @@ void TForm2::AbrirCuestionario() {
     BotItinerarios.Hide();
     BotExplica.Hide();
     botCuestio.Show();
+    BotGradoMedio.Visible = static_cast<bool>(AbrirGradoMedio);
     degradeIti.align = ui::Align::Client;
 }
 
@@ -413,45 +415,6 @@ void TForm2::FormCloseQuery(bool& puede) {
     TimerParpadeo.Stop();
     TimerLista.Stop();
     Timergrado.Stop();
+    TimerGradoDer.Stop();
     puede = SalirSiSeConfirma(app);
-}
-
-// ---- the education-system panel ----------------------------------------------------
-
-void TForm2::BotExplicaClick() {
-    PanelMenu2.Hide();
-    botCuestio.Hide();
-    ModoCuestionario = false;
-    ReiniciarGrafico();
-    PanelItiner.SetBounds(0, 0, payuda.Left + payuda.Width + 3, 768);
-    TilArr.Hide();
-    PanelExplica.Show();
-    PanelEx.Hide();
-}
-
-void TForm2::ExplicaTema(int cual) {
-    std::vector<std::string> v;
-    auto tema = [&v](int t) {
-        const auto l = it::Informacion(t);
-        v.insert(v.end(), l.begin(), l.end());
-    };
-    switch (cual) {
-        case 25:
-            for (int t : {30, 20, 21, 22, 24, 25, 26, 23}) tema(t);
-            break;
-        case 21:
-            v = {T(501), T(575)};
-            break;
-        case 23: v.push_back("-" + T(111)); tema(16); break;
-        case 32: v.push_back("-" + T(512)); tema(28); break;
-        default: {
-            static const std::pair<int, int> kIconos[] = {{16, 34}, {15, 31}, {17, 35}, {18, 19}, {19, 17}, {20, 38}, {31, 29}};
-            for (auto [imagen, t] : kIconos)
-                if (imagen == cual) tema(t);
-        }
-    }
-    ListBoxEx.Items = std::move(v);
-    ListBoxEx.TopIndex = 0;
-    PanelEx.Show();
-    PanelEx.BringToFront();
 }

@@ -12,6 +12,9 @@
 #include "itinerarios_filas.h"
 #include "ui/ui.h"
 
+// The small round "i" of the chart's nodes and the diagram's icons.
+ui::Bitmap MarcaNodo();
+
 class TForm2 : public ui::Form {
 public:
     explicit TForm2(ui::Application& app);
@@ -28,6 +31,7 @@ public:
     ui::Button& BotItinerarios = addIn<ui::Button>(PanelMenu, "BotItinerarios");
     ui::Button& BotExplica = addIn<ui::Button>(PanelMenu, "BotExplica");
     ui::Button& botCuestio = addIn<ui::Button>(PanelMenu, "botCuestio");
+    ui::Button& BotGradoMedio = addIn<ui::Button>(PanelMenu, "BotGradoMedio");
     ui::Button& BitAcabarLogse = addIn<ui::Button>(PanelMenu, "BitAcabarLogse");
     ui::Panel& PanelMenu2 = addIn<ui::Panel>(PanelItiner, "PanelMenu2");
     ui::Button& BotCuestio1 = addIn<ui::Button>(PanelMenu2, "BotCuestio1");
@@ -67,6 +71,9 @@ public:
     ui::Panel& PanelExplica = add<ui::Panel>("PanelExplica");
     ui::Label& LabelNota = addIn<ui::Label>(PanelExplica, "LabelNota");
     std::vector<ui::Label*> Etapas;
+    ui::Label& LabelFamilias = addIn<ui::Label>(PanelExplica, "LabelFamilias");
+    std::vector<ui::Image*> FlechasExplica;  // as itinerarios::Flechas()
+    std::array<ui::Panel*, std::size(itinerarios::kTapas)> Tapas{};
     ui::Button& BotCerrarExplica = addIn<ui::Button>(PanelExplica, "BotCerrarExplica");
     ui::Panel& PanelEx = addIn<ui::Panel>(PanelExplica, "PanelEx");
     ui::ListBox& ListBoxEx = addIn<ui::ListBox>(PanelEx, "ListBoxEx");
@@ -80,6 +87,7 @@ public:
     ui::Timer& TimerParpadeo = add<ui::Timer>("TimerParpadeo", 200);
     ui::Timer& TimerLista = add<ui::Timer>("TimerLista", 10);
     ui::Timer& Timergrado = add<ui::Timer>("Timergrado", 10);
+    ui::Timer& TimerGradoDer = add<ui::Timer>("TimerGradoDer", 10);
 
     pantallas::DialogoImprimir impr{app};
 
@@ -99,6 +107,9 @@ public:
     void TimerListaTimer();
     void BotExplicaClick();
     void ExplicaTema(int cual);
+    void FlechaClick(int codigo);
+    void TimergradoTimer() { Descubrir(Timergrado, CodigoIzq); }
+    void TimerGradoDerTimer() { Descubrir(TimerGradoDer, CodigoDer); }
     void TimerAyudaTimer();
     void Ayuda(int tema);
     void BitAcabarLogseClick();
@@ -129,6 +140,7 @@ public:
     bool ListaCerrada = true;
     bool ContextualArmado = false;
     int ContadorAyuda = 9;
+    int CodigoIzq = 0, CodigoDer = 0;  // the diagram's codes being revealed
     std::array<std::string, 9> LineasAyuda{};
 
     // Questionnaire state.
@@ -160,6 +172,11 @@ private:
     void MostrarLista(std::vector<std::string> lineas, bool alta);
     void CerrarLista();
     void ReiniciarGrafico();
+    void DisenarExplica();
+    void CubrirDiagrama();
+    void Descubrir(ui::Timer& t, int codigo);
+    void AcabarDescubrir(int codigo);
+    void MostrarFlechas();
     void Empezar(bool primeraParte);
     void Preparar();
     void CargarFilas(int desde, int hasta);
@@ -170,4 +187,5 @@ private:
     int ayudaLeft_ = 0, ayudaTop_ = 0;
     bool parpadeo_ = false;
     bool vestida_ = false;  // skins tiled (on first show)
+    bool flechasPintadas_ = false;
 };

@@ -204,7 +204,9 @@ void TForm2::ListresCuesDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState
     c.font.color = linea.rfind("  ", 0) == 0 ? ui::Color(0x80, 0, 0) : ListresCues.font.color;
     c.TextOut(r.left + 24, r.top + 2, linea);
     c.brush.style = ui::BrushStyle::Solid;
-    if (ListresCues.TopIndex == 0 && i == 0) {
+    // The frame crosses several rows: each row that it crosses draws it again
+    // over its own fill, so the whole frame stands once the rows are drawn.
+    if (ListresCues.TopIndex == 0 && r.top < 141 && r.bottom > 19) {
         c.brush.style = ui::BrushStyle::Clear;
         c.pen.color = C(g::ColorGranate);
         c.pen.width = 2;

@@ -15,6 +15,8 @@ std::string NombreNodo(int k) {
     return "BitBtn" + std::to_string(k - 1);
 }
 
+}  // namespace
+
 // A small round mark on the chart: what a node button shows.
 ui::Bitmap MarcaNodo() {
     ui::Bitmap b(14, 14, ui::Color(255, 255, 255));
@@ -30,7 +32,6 @@ ui::Bitmap MarcaNodo() {
     c.TextOut(5, 1, "i");
     return b;
 }
-}  // namespace
 
 TForm2::TForm2(ui::Application& app) : ui::Form(app, "TForm2") {
     for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)] = &addIn<ui::Label>(payuda, "LabelAyu" + std::to_string(i));
@@ -54,9 +55,9 @@ void TForm2::Disenar() {
 
     PanelItiner.SetBounds(0, 0, 1024, 768);
     PanelItiner.BevelOuter = ui::Bevel::None;
-    PanelMenu.SetBounds(20, 300, 270, 4 * 44 + 8);
-    ui::Button* menu[] = {&BotItinerarios, &BotExplica, &botCuestio, &BitAcabarLogse};
-    for (int i = 0; i < 4; ++i) menu[i]->SetBounds(8, 8 + 44 * i, 254, 38);
+    PanelMenu.SetBounds(20, 300, 270, 5 * 44 + 8);
+    ui::Button* menu[] = {&BotItinerarios, &BotExplica, &botCuestio, &BotGradoMedio, &BitAcabarLogse};
+    for (int i = 0; i < 5; ++i) menu[i]->SetBounds(8, 8 + 44 * i, 254, 38);
     PanelMenu2.SetBounds(PanelMenu.Left + PanelMenu.Width - 20, PanelMenu.Top + 88, 330, 3 * 44 + 40);
     ui::Button* m2[] = {&BotCuestio1, &BotCuestio3, &BotCuestio2};
     for (int i = 0; i < 3; ++i) m2[i]->SetBounds(8, 8 + 44 * i, 314, 38);
@@ -113,42 +114,7 @@ void TForm2::Disenar() {
     // What only a mode shows starts hidden.
     Mostrar({&PanelMenu2, &PanelCuestio, &PanelCar, &LabelAviso, &ListresCues, &BotContinuar, &grabar, &ImpResul}, false);
 
-    // The education-system diagram: stages from 2º ESO up, each with the
-    // icon that explains it.
-    PanelExplica.SetBounds(306, 30, 710, 730);
-    PanelExplica.Hide();
-    struct Etapa { const char* nombre; int x, y; };
-    static const Etapa kEtapas[] = {
-        {"LabelG3", 40, 600}, {"LabelEx3", 40, 540}, {"LabelEx11", 40, 480}, {"LabelEx4", 380, 480},
-        {"LabelEx12", 40, 400}, {"LabelEx13", 380, 400}, {"LabelEx15", 40, 300}, {"LabelEx17", 380, 300},
-        {"LabelEx19", 40, 200}, {"LabelEx14", 380, 200},
-    };
-    for (const Etapa& e : kEtapas) {
-        ui::Label& l = addIn<ui::Label>(PanelExplica, e.nombre);
-        l.SetBounds(e.x, e.y, 280, 40);
-        l.WordWrap = true;
-        Etapas.push_back(&l);
-    }
-    struct Icono { int imagen, x, y; };
-    static const Icono kIconos[] = {{25, 330, 600}, {23, 330, 540}, {16, 330, 480}, {19, 670, 480}, {15, 330, 400},
-                                    {20, 670, 400}, {17, 330, 300}, {32, 670, 300}, {18, 330, 200}, {31, 670, 200},
-                                    {21, 330, 120}};
-    const ui::Bitmap info = MarcaNodo();
-    for (const Icono& i : kIconos) {
-        ui::Image& img = addIn<ui::Image>(PanelExplica, "Image" + std::to_string(i.imagen));
-        img.SetBounds(i.x, i.y + 2, 14, 14);
-        img.Picture = info;
-        img.Transparent = true;
-        img.cursor = ui::Cursor::HandPoint;
-        const int cual = i.imagen;
-        img.onClick = [this, cual] { ExplicaTema(cual); };
-    }
-    LabelNota.SetBounds(40, 660, 480, 40);
-    BotCerrarExplica.SetBounds(540, 660, 150, 32);
-    PanelEx.SetBounds(30, 60, 640, 460);
-    ListBoxEx.SetBounds(4, 4, 632, 410);
-    BotCerrarEx.SetBounds(520, 420, 110, 32);
-    PanelEx.Hide();
+    DisenarExplica();
 }
 
 void TForm2::Conectar() {
@@ -168,7 +134,10 @@ void TForm2::Conectar() {
     BitAcabarLogse.onClick = [this] { BitAcabarLogseClick(); };
     botCuestio.onMouseMove = [this](ui::Shift, int, int) { PanelMenu2.Show(); };
     botCuestio.onClick = [this] { PanelMenu2.Show(); };
-    for (ui::Button* b : {&BotItinerarios, &BitAcabarLogse})
+    BotGradoMedio.onClick = [this] {
+        if (AbrirGradoMedio) AbrirGradoMedio();
+    };
+    for (ui::Button* b : {&BotItinerarios, &BotGradoMedio, &BitAcabarLogse})
         b->onMouseMove = [this](ui::Shift, int, int) { PanelMenu2.Hide(); };
     degradeIti.onMouseMove = [this](ui::Shift, int, int) { LabelAviso.Hide(); };
     BotCuestio1.onClick = [this] { BotCuestio1Click(); };
@@ -269,8 +238,19 @@ void TForm2::Refrescar() {
     LabelNota.Caption = T(672) + " " + T(125);
     // Stages of the diagram, in the order they were placed.
     const std::string etapas[] = {"2º " + T(2), "3º " + T(2), "4º " + T(2), T(555), T(88),
-                                  T(512), T(111) + " " + T(140), T(513), T(522), "+" + T(536)};
-    for (std::size_t i = 0; i < Etapas.size() && i < std::size(etapas); ++i) Etapas[i]->Caption = etapas[i];
+                                  T(512), T(111), T(513), T(522), "+" + T(536)};
+    for (std::size_t i = 0; i < Etapas.size() && i < std::size(etapas); ++i) {
+        Etapas[i]->Caption = etapas[i];
+        Etapas[i]->color = C(i == 6 || i == 9 ? g::ColorCrema : g::ColorVerde);
+    }
+    LabelFamilias.Caption = T(575);
+    BotGradoMedio.Caption = T(113);
+    // An arrow's hint names where it leads; out of the exam, "No" leads to FP.
+    const auto& flechas = it::Flechas();
+    for (std::size_t i = 0; i < flechas.size() && i < FlechasExplica.size(); ++i) {
+        const std::string a = etapas[static_cast<std::size_t>(flechas[i].hasta)];
+        FlechasExplica[i]->Hint = flechas[i].desde == 6 && flechas[i].hasta == 7 ? T(140) + ": " + a : a;
+    }
     BotImpTit.Caption = T(274);
     for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->Hint = it::PistaDe(k);
 }

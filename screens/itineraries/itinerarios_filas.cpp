@@ -296,4 +296,33 @@ bool LineasAyuda(int tema, std::array<std::string, 9>& l) {
     return false;
 }
 
+// ---- the education-system diagram ---------------------------------------
+
+const std::vector<Flecha>& Flechas() {
+    using S = Sentido;
+    // Rows of the stages (top y): 620, 540, 460, 370, 280, 190; the arrows
+    // stand in the gaps between them, left column at x 169, right at 509.
+    static const std::vector<Flecha> f = {
+        {1, "Image1", 0, 1, S::Arriba, 169, 584},     {2, "Image2", 1, 2, S::Arriba, 169, 504},
+        {3, "Image3", 1, 3, S::Derecha, 339, 504},    {4, "Image4", 2, 4, S::Arriba, 169, 419},
+        {5, "Image5", 2, 5, S::Derecha, 339, 419},    {6, "Image6", 4, 6, S::Arriba, 169, 329},
+        {7, "Image7", 4, 7, S::Derecha, 339, 329},    {8, "Image8", 6, 8, S::Arriba, 169, 239},
+        {9, "Image9", 6, 7, S::Derecha, 339, 284},    {10, "Image10", 0, 3, S::Derecha, 339, 584},
+        {11, "Image11", 3, 5, S::Arriba, 509, 419},   {12, "Image12", 5, 4, S::Izquierda, 339, 374},
+        {14, "Image29", 5, 7, S::Arriba, 509, 329},   {15, "Image28", 7, 9, S::Arriba, 509, 239},
+        {16, "Image27", 9, 8, S::Izquierda, 339, 194},
+    };
+    return f;
+}
+
+std::vector<int> TapasDe(int codigo) {
+    for (const Flecha& f : Flechas()) {
+        if (f.codigo != codigo) continue;
+        std::vector<int> t{f.hasta - 1};
+        if (f.hasta == 5) t.push_back(kTapaFamilias);
+        return t;
+    }
+    return {};
+}
+
 }  // namespace itinerarios

@@ -153,6 +153,30 @@ int IconoDe(int itinerario);
 // The details of a ranked itinerary.
 std::vector<std::string> Detalles(int itinerario);
 
+// ---- the education-system diagram ---------------------------------------
+// Ten stages from 2º ESO up; every stage but the first lies under a cover
+// until an arrow that leads to it is clicked. The stages, in the order of
+// their labels: 2º ESO, 3º ESO, 4º ESO, Diversificación, Bachillerato,
+// FP Medio, PAU, FP Sup., Grado, +PAU.
+inline constexpr int kEtapas = 10;
+// The covers, by name; cover i - 1 hides stage i, the last hides the line
+// of the professional families, which FP Medio opens.
+inline constexpr const char* kTapas[] = {"PanelT0",  "PanelT1i", "PanelT1d", "PanelT2i", "PanelT2D",
+                                         "PanelT3i", "PanelT3D", "PanelT4i", "PanelT4D", "PanelT2C"};
+inline constexpr int kTapaFamilias = 9;
+enum class Sentido { Arriba, Derecha, Izquierda };
+struct Flecha {
+    int codigo;           // 1..13 reveal on the left timer, 14..20 on the right one
+    const char* imagen;   // component name
+    int desde, hasta;     // stages
+    Sentido sentido;
+    int x, y;             // place on the panel
+};
+const std::vector<Flecha>& Flechas();
+// The covers an arrow's code lowers: its target's, and the families line
+// with FP Medio.
+std::vector<int> TapasDe(int codigo);
+
 // The saved results: one line each, the platform's line ending.
 std::string TextoGuardado(const std::string& titulo, const std::vector<std::string>& lineas);
 

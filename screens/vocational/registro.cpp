@@ -23,10 +23,11 @@ void RegistrarFp(Fabricas& f) {
                 it->Hide();
                 return true;
             };
-            it->AbrirGradoMedio = [&f3, it] {
+            // The browser opens over the chart, so leaving it uncovers the chart.
+            it->AbrirGradoMedio = [&f3] {
                 f3.AbrirDesdePuerta();
+                f3.DesdeItinerarios = true;
                 f3.Show();
-                it->Hide();
                 return true;
             };
             f3.MostrarItinerarios = [it] { it->Show(); };

@@ -1,5 +1,6 @@
 // The itineraries screen and the school questionnaire on small tables the
 // test writes itself.
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -384,3 +385,61 @@ TEST_F(Itinerarios, PlanImpresoConSusSecciones) {
 }
 
 }  // namespace
+
+// Every stage of the education diagram can be uncovered from 2º ESO, and an
+// arrow lowers the cover of the stage it points to.
+TEST(DiagramaEducativo, CadaEtapaSeDescubreDesdeSegundoDeEso) {
+    std::vector<bool> vista(it::kEtapas, false);
+    vista[0] = true;
+    for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (const it::Flecha& f : it::Flechas()) {
+            const auto tapas = it::TapasDe(f.codigo);
+            ASSERT_FALSE(tapas.empty()) << f.imagen;
+            EXPECT_EQ(tapas.front(), f.hasta - 1) << f.imagen;
+            if (vista[static_cast<std::size_t>(f.desde)] && !vista[static_cast<std::size_t>(f.hasta)])
+                vista[static_cast<std::size_t>(f.hasta)] = cambio = true;
+        }
+    }
+    EXPECT_EQ(std::count(vista.begin(), vista.end(), true), it::kEtapas);
+    EXPECT_TRUE(it::TapasDe(99).empty());
+}
+
+TEST_F(Itinerarios, DiagramaSeDescubrePorSusFlechas) {
+    hub->Show();
+    ASSERT_TRUE(Guion(
+        "click Tform0.LabelIti\n"
+        "wait 3000\n"
+        "click TForm2.BotExplica\n"
+        "expect TForm2.PanelExplica.visible = true\n"
+        "expect TForm2.PanelT0.visible = true\n"
+        // only the arrows out of 2º ESO can be taken
+        "expect TForm2.Image1.visible = true\n"
+        "expect TForm2.Image10.visible = true\n"
+        "expect TForm2.Image2.visible = false\n"
+        "click TForm2.Image1\n"
+        "wait 200\n"
+        "expect TForm2.PanelT0.visible = true\n"
+        "wait 400\n"
+        "expect TForm2.PanelT0.visible = false\n"
+        "expect TForm2.Image2.visible = true\n"
+        // a second arrow on the same side ends the first reveal at once
+        "click TForm2.Image2\n"
+        "click TForm2.Image3\n"
+        "expect TForm2.PanelT1i.visible = false\n"
+        "expect TForm2.PanelT1d.visible = true\n"
+        // 2º ESO also leads straight to Diversificación
+        "click TForm2.Image10\n"
+        "wait 600\n"
+        "expect TForm2.PanelT1d.visible = false\n"
+        "expect TForm2.Image11.visible = true\n"
+        // an icon opens its topic; leaving and coming back covers it all again
+        "click TForm2.Image25\n"
+        "expect TForm2.PanelEx.visible = true\n"
+        "click TForm2.BotCerrarExplica\n"
+        "click Tform0.LabelIti\n"
+        "wait 3000\n"
+        "click TForm2.BotExplica\n"
+        "expect TForm2.PanelT0.visible = true\n"
+        "expect TForm2.Image2.visible = false\n"));
+}
