@@ -198,6 +198,42 @@ TEST_F(Fixture, CompiledDataReadsBackThroughTheProgramReaders) {
     EXPECT_EQ(globales::QuitarBlancosFinales(lugar.linea(u).substr(2, 35)), "Universidad de Prueba");
 }
 
+// Each language folder is told how much of it still comes from Castilian:
+// a missing line file counts its lines, a missing table its texts, a
+// missing block file its block lines, and a translation takes them off.
+TEST_F(Fixture, FallBackToCastilianIsCountedPerLanguageFolder) {
+    for (const char* l : {"catVal", "galego", "euskera"}) fs::remove_all(dir / "src" / l);
+    bool ok = false;
+    auto respaldo = [&](const char* carpeta) {
+        auto c = compilar(ok);
+        EXPECT_TRUE(ok);
+        auto it = c.respaldo().find(carpeta);
+        return it == c.respaldo().end() ? std::size_t{0} : it->second;
+    };
+    const std::size_t base = respaldo("galego/");
+    ASSERT_GT(base, 0u);
+    EXPECT_EQ(respaldo("catVal/"), base);
+
+    fs::create_directories(dir / "src" / "galego");
+    const auto cuestion = lineas("cuestion.txt");
+    escribir("galego/cuestion.txt", cuestion);
+    EXPECT_EQ(respaldo("galego/"), base - cuestion.size());
+
+    // One activity of the table translated: one text less.
+    std::string codigo;
+    for (const auto& l : lineas("actividades.tsv"))
+        if (!l.empty() && l[0] != '#' && l.rfind("codigo", 0) != 0) { codigo = l.substr(0, l.find('\t')); break; }
+    escribir("galego/actividades.tsv", {"codigo\tnombre", codigo + "\tActividade"});
+    EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1);
+
+    std::size_t modulos = 0;
+    for (const auto& l : lineas("pcpi_modulos.txt"))
+        if (!l.empty() && l[0] != '#' && l.rfind("==", 0) != 0) ++modulos;
+    fs::copy_file(src("pcpi_modulos.txt"), src("galego/pcpi_modulos.txt"));
+    EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1 - modulos);
+    EXPECT_EQ(respaldo("catVal/"), base);
+}
+
 TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
     bool ok = false;
     auto c = compilar(ok);

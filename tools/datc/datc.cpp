@@ -64,11 +64,12 @@ bool Compilador::compilar() {
     errores_.clear();
     avisos_.clear();
     salida_.clear();
+    respaldo_.clear();
     if (!fs::is_directory(fuentes_)) {
         errores_.push_back({fuentes_.string(), 0, "G-4", "the sources folder does not exist"});
         return false;
     }
-    Estado e{fuentes_, errores_, avisos_, salida_};
+    Estado e{fuentes_, errores_, avisos_, salida_, respaldo_};
     e.todo();
     // A source shared by several languages reports its faults once.
     auto unicos = [](std::vector<Diagnostico>& v) {

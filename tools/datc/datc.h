@@ -31,6 +31,9 @@ public:
     const std::vector<Diagnostico>& errores() const { return errores_; }
     const std::vector<Diagnostico>& avisos() const { return avisos_; }
     const std::map<std::string, std::string>& salida() const { return salida_; }
+    // Per language folder ("catVal/", ...): how many texts and lines of its
+    // files still come from the Castilian sources.
+    const std::map<std::string, std::size_t>& respaldo() const { return respaldo_; }
 
     // Implementation state, shared with the compilation steps (estado.h).
     struct Estado;
@@ -39,6 +42,7 @@ private:
     std::filesystem::path fuentes_;
     std::vector<Diagnostico> errores_, avisos_;
     std::map<std::string, std::string> salida_;
+    std::map<std::string, std::size_t> respaldo_;
 };
 
 // Text helpers, exposed for the tests.

@@ -142,6 +142,14 @@ Tsv Compilador::Estado::leerTsv(const std::string& rel, const std::vector<std::s
     return t;
 }
 
+Bloques Compilador::Estado::bloquesDe(const std::string& lang, const std::string& fich) {
+    if (lang.empty() || existe(lang + fich)) return leerBloques(lang + fich);
+    aviso(lang + fich, 0, "IDIOMA", "missing: the Castilian file is used");
+    Bloques b = leerBloques(fich);
+    for (const auto& [clave, bloque] : b.porClave) respaldo[lang] += bloque.second.size();
+    return b;
+}
+
 Bloques Compilador::Estado::leerBloques(const std::string& rel) {
     Bloques b;
     b.nombre = rel;
@@ -188,9 +196,13 @@ const std::string* Compilador::Estado::traduccion(const std::string& idioma, con
         it = trad.emplace(rel, std::make_pair(std::move(t), std::move(idx))).first;
     }
     auto& [t, idx] = it->second;
-    if (!t.existe) return nullptr;
+    if (!t.existe) {
+        ++respaldo[idioma];
+        return nullptr;
+    }
     auto f = idx.find(clave);
     if (f == idx.end()) {
+        ++respaldo[idioma];
         aviso(rel, 0, "IDIOMA", "no translation for \"" + clave + "\": the Castilian text is used");
         return nullptr;
     }
@@ -240,6 +252,7 @@ void Compilador::Estado::compilarLineas(const FicheroLineas& d) {
                 return;
             }
             aviso(rel, 0, "IDIOMA", "missing: the Castilian file is used");
+            respaldo[lang] += castellano.size();
             ponerLineas(lang, d.destino, castellano);
             continue;
         }

@@ -69,6 +69,7 @@ struct Compilador::Estado {
     std::vector<Diagnostico>& errores;
     std::vector<Diagnostico>& avisos;
     std::map<std::string, std::string>& salida;
+    std::map<std::string, std::size_t>& respaldo;  // language folder -> Castilian lines it still uses
 
     // Cross-reference tables filled as the steps run (Castilian numbering).
     std::map<std::string, int> profesiones, frasesCortas, gruposGrados, universidades,
@@ -100,6 +101,9 @@ struct Compilador::Estado {
     std::vector<std::string> leerLineas(const std::string& rel);
     Tsv leerTsv(const std::string& rel, const std::vector<std::string>& obligatorias);
     Bloques leerBloques(const std::string& rel);
+    // A language's block file, or the Castilian one (counted and warned) when
+    // the language has none.
+    Bloques bloquesDe(const std::string& lang, const std::string& fich);
 
     // Translation of a table: key column -> row, checked against the Castilian keys.
     std::map<std::string, std::pair<Tsv, std::map<std::string, std::size_t>>> trad;

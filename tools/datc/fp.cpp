@@ -94,8 +94,7 @@ void Compilador::Estado::formacionProfesional() {
         porIdioma([&](const std::string& lang) {
             auto nombres = textos(t, lang, "clave", "nombre");
             const std::string rel = existe(lang + blq) ? lang + blq : blq;
-            if (!lang.empty() && rel == blq) aviso(lang + blq, 0, "IDIOMA", "missing: the Castilian file is used");
-            Bloques b = leerBloques(rel);
+            Bloques b = bloquesDe(lang, blq);
             if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
             std::vector<std::string> lineas, asig;
             for (std::size_t i = 0; i < t.filas.size(); ++i) {
@@ -262,8 +261,7 @@ void Compilador::Estado::pcpi_() {
     porIdioma([&](const std::string& lang) {
         auto nombres = textos(t, lang, "clave", "nombre");
         const std::string blq = "pcpi_modulos.txt";
-        const std::string rel = existe(lang + blq) ? lang + blq : blq;
-        Bloques b = leerBloques(rel);
+        Bloques b = bloquesDe(lang, blq);
         if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
         std::vector<std::string> lineas, mods;
         for (std::size_t i = 0; i < t.filas.size(); ++i) {

@@ -326,8 +326,7 @@ void Compilador::Estado::otros() {
     numerar(ot, "clave", "OT-3");
     porIdioma([&](const std::string& lang) {
         auto nombres = textos(ot, lang, "clave", "nombre");
-        const std::string rel = lang + "otros_asignaturas.txt";
-        Bloques b = leerBloques(existe(rel) ? rel : "otros_asignaturas.txt");
+        Bloques b = bloquesDe(lang, "otros_asignaturas.txt");
         if (!b.existe && lang.empty()) error("otros_asignaturas.txt", 0, "G-4", "missing source file");
         std::vector<std::string> asig;
         for (std::size_t i = 0; i < ot.filas.size(); ++i) {

@@ -28,17 +28,10 @@ int main(int argc, char** argv) {
     const bool ok = c.compilar();
     // Untranslated sources are expected while translations are written: one
     // line per language folder unless asked for the detail.
-    std::map<std::string, int> sinTraducir;
-    for (const auto& a : c.avisos()) {
-        if (!detalle && a.regla == "IDIOMA") {
-            ++sinTraducir[a.fichero.substr(0, a.fichero.find('/') + 1)];
-            continue;
-        }
-        std::cerr << "warning: " << a.str() << '\n';
-    }
-    for (const auto& [carpeta, n] : sinTraducir)
-        std::cerr << "warning: " << carpeta << ": " << n
-                  << " untranslated texts or files use the Castilian ones (-v lists them)\n";
+    for (const auto& a : c.avisos())
+        if (detalle || a.regla != "IDIOMA") std::cerr << "warning: " << a.str() << '\n';
+    for (const auto& [carpeta, n] : c.respaldo())
+        if (n) std::cerr << "note: " << carpeta << ": " << n << " lines or texts still fall back to Castilian (-v lists the files)\n";
     for (const auto& e : c.errores()) std::cerr << "error: " << e.str() << '\n';
     if (!ok) {
         std::cerr << c.errores().size() << " error(s) in the data sources; nothing written\n";
