@@ -1,6 +1,8 @@
 // tasmira: start-up of the shared unit, the splash, the screens in their
 // order, then the event loop (or an automation script).
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -79,6 +81,19 @@ int main(int argc, char** argv) {
     if (!op.error.empty()) {
         std::cerr << "tasmira: " << op.error << "\n" << kAyuda;
         return 2;
+    }
+    // Checked before any window opens: a wrong folder or script is told
+    // plainly instead of a start-up that fails or waits on a pipe.
+    {
+        std::error_code ec;
+        if (!op.dirDatos.empty() && !std::filesystem::is_directory(op.dirDatos, ec)) {
+            std::cerr << "tasmira: --data-dir " << op.dirDatos << ": no such folder\n";
+            return 1;
+        }
+        if (!op.guion.empty() && (!std::filesystem::is_regular_file(op.guion, ec) || ::access(op.guion.c_str(), R_OK) != 0)) {
+            std::cerr << "tasmira: --automate " << op.guion << ": not a readable regular file\n";
+            return 1;
+        }
     }
 
     // 1. The GUI application, on the display or without one.

@@ -1,51 +1,147 @@
 #include "cargadores.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace globales {
 
-std::optional<std::string> LeerFicheroEntero(const std::string& nombre) {
-    std::FILE* f = std::fopen(nombre.c_str(), "rb");
-    if (!f) return std::nullopt;
+namespace {
+// A regular file opened for reading, or -1. O_NONBLOCK keeps a named pipe
+// from holding the program at open(); it is cleared again for the reads.
+int AbrirRegular(const std::string& nombre, std::size_t tope, struct stat& st) {
+    const int fd = ::open(nombre.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > tope) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+}  // namespace
+
+bool FicheroRechazado(const std::string& nombre, std::size_t tope) {
+    struct stat st {};
+    if (::stat(nombre.c_str(), &st) != 0) return false;  // missing: not damage
+    return !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > tope;
+}
+
+std::optional<std::string> LeerFicheroEntero(const std::string& nombre, std::size_t tope) {
+    struct stat st {};
+    const int fd = AbrirRegular(nombre, tope, st);
+    if (fd < 0) return std::nullopt;
     std::string todo;
+    todo.reserve(static_cast<std::size_t>(st.st_size));
     char trozo[65536];
-    std::size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0) todo.append(trozo, n);
-    const bool fallo = std::ferror(f) != 0;
-    std::fclose(f);
+    bool fallo = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, trozo, sizeof trozo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fallo = true;
+        if (n <= 0) break;
+        todo.append(trozo, static_cast<std::size_t>(n));
+        if (todo.size() > tope) fallo = true;  // it grew while being read
+        if (fallo) break;
+    }
+    ::close(fd);
     if (fallo) return std::nullopt;
     return todo;
 }
 
+std::string DestinoDeEnlaces(const std::string& ruta) {
+    namespace fs = std::filesystem;
+    fs::path p = ruta;
+    std::error_code ec;
+    // A bounded walk: a loop of links ends here and the last one is refused below.
+    for (int i = 0; i < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++i) {
+        const fs::path destino = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = destino.is_absolute() ? destino : p.parent_path() / destino;
+    }
+    return p.lexically_normal().string();
+}
+
 bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido) {
-    const std::string tmp = ruta + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), ruta.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
+    namespace fs = std::filesystem;
+    const fs::path destino = DestinoDeEnlaces(ruta);
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(destino, ec);
+    const bool existe = fs::exists(st);
+    if (existe && !fs::is_regular_file(st)) return false;
+    // A new file of its own name (O_EXCL, O_NOFOLLOW): a planted file or link
+    // is never written through, and two writers never share one. A new
+    // store gets the user's umask from the kernel, an old one keeps its mode.
+    const fs::path dir = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    static std::atomic<unsigned> contador{0};
+    std::string plantilla;
+    int fd = -1;
+    for (int intento = 0; fd < 0 && intento < 100; ++intento) {
+        plantilla = (dir / ("." + destino.filename().string() + "." + std::to_string(::getpid()) + "." +
+                            std::to_string(contador++) + ".nuevo"))
+                        .string();
+        fd = ::open(plantilla.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    if (struct stat viejo {}; existe && ::stat(destino.c_str(), &viejo) == 0) ok = ::fchmod(fd, viejo.st_mode & 07777) == 0;
+    for (std::size_t hecho = 0; ok && hecho < contenido.size();) {
+        const ssize_t n = ::write(fd, contenido.data() + hecho, contenido.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) hecho += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(plantilla.c_str(), destino.c_str()) == 0;
+    if (!ok) ::unlink(plantilla.c_str());
     return ok;
 }
 
 std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre) {
-    const auto leido = LeerFicheroEntero(nombre);
-    if (!leido) return std::nullopt;
-    const std::string& todo = *leido;
+    struct stat st {};
+    const int fd = AbrirRegular(nombre, kTopeFichero, st);
+    if (fd < 0) return std::nullopt;
     std::vector<std::string> lineas;
-    std::size_t ini = 0;
-    while (ini < todo.size()) {
-        std::size_t fin = todo.find('\n', ini);
-        if (fin == std::string::npos) fin = todo.size();
-        std::size_t largo = fin - ini;
-        if (largo > 0 && todo[ini + largo - 1] == '\r') --largo;
-        lineas.emplace_back(todo, ini, largo);
-        ini = fin + 1;
+    std::string actual;
+    bool abierta = false;  // a line has begun and not ended
+    char trozo[65536];
+    std::size_t total = 0;
+    bool fallo = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, trozo, sizeof trozo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fallo = true;
+        if (n <= 0) break;
+        total += static_cast<std::size_t>(n);
+        if (total > kTopeFichero) {
+            fallo = true;
+            break;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            if (trozo[i] == '\n') {
+                if (!actual.empty() && actual.back() == '\r') actual.pop_back();
+                lineas.push_back(std::move(actual));
+                actual.clear();
+                abierta = false;
+            } else {
+                actual.push_back(trozo[i]);
+                abierta = true;
+            }
+        }
+    }
+    ::close(fd);
+    if (fallo) return std::nullopt;
+    if (abierta) {
+        if (!actual.empty() && actual.back() == '\r') actual.pop_back();
+        lineas.push_back(std::move(actual));
     }
     return lineas;
 }

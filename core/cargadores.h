@@ -18,14 +18,29 @@
 
 namespace globales {
 
-// The whole content of a file; nullopt when it cannot be opened or read
-// (a folder in its place, a damaged medium). Never throws.
-std::optional<std::string> LeerFicheroEntero(const std::string& nombre);
-// Writes a file whole or not at all: a temporary file beside it, flushed to
-// disk, then renamed over the old one.
-bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
+// No data file the program ships comes near this (the largest is under
+// 1 MiB): anything bigger is damage, refused before it is read.
+inline constexpr std::size_t kTopeFichero = 12u << 20;
 
-// The lines of a file, either line ending; nullopt when it cannot be opened.
+// The whole content of a regular file; nullopt when it cannot be opened or
+// read, when it is not a regular file (a folder, a named pipe or a device:
+// never waited on) or when it is larger than `tope`. Never throws.
+std::optional<std::string> LeerFicheroEntero(const std::string& nombre, std::size_t tope = kTopeFichero);
+// True when `nombre` is there but is no regular file or is over the limit:
+// what a reader refused is then damage, not a missing file.
+bool FicheroRechazado(const std::string& nombre, std::size_t tope = kTopeFichero);
+// Writes a file whole or not at all: a new temporary file of its own name
+// beside the target (never an existing one, never through a link), flushed
+// to disk, then renamed over it. A link is followed and its target replaced
+// in the target's folder; an existing file keeps its permissions. Refuses a
+// target that is not a regular file.
+bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
+// Where a path finally leads once its links are followed (the path itself
+// when it is no link; a dangling link gives the file it would create).
+std::string DestinoDeEnlaces(const std::string& ruta);
+
+// The lines of a regular file, either line ending, read piece by piece (the
+// file is never held twice); nullopt when it cannot be opened or is refused.
 std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nombre);
 
 // A page of a file of pages ("grados.txt": a marker line "<<key", the

@@ -1,7 +1,9 @@
 #include "globales.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +63,14 @@ std::string MensajeFaltaFichero(const std::string& nombre) {
     return "Faltan ficheros (" + nombre + "). Vuelva a instalar el programa";
 }
 
+std::string MensajeFicheroDanado(const std::string& nombre) {
+    return "El fichero " + nombre + " está dañado. Vuelva a instalar el programa";
+}
+
 void AvisarFaltaFichero(const std::string& nombre) {
-    Avisar(MensajeFaltaFichero(nombre));
+    // A folder, a pipe or a huge file in a data file's place was refused:
+    // that is damage, and saying "missing" would send the teacher looking.
+    Avisar(FicheroRechazado(nombre) ? MensajeFicheroDanado(nombre) : MensajeFaltaFichero(nombre));
     FalloArranque = true;
 }
 
@@ -70,13 +78,16 @@ void AvisarFaltaFichero(const std::string& nombre) {
 // A readable text file: "idioma=N" and "centro=NAME" lines, ISO-8859-1 like
 // the rest of the data. A name typed in by hand in UTF-8 is taken as it is.
 
+namespace {
+// A store is a few lines; anything much bigger is not one.
+constexpr std::size_t kTopeAjustes = 64 * 1024;
+}  // namespace
+
 Ajustes LeerAjustes(const std::string& ruta) {
     Ajustes a;
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return a;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    const auto lineas = LeerLineasFichero(ruta);
+    if (!lineas || FicheroRechazado(ruta, kTopeAjustes)) return a;
+    for (std::string linea : *lineas) {
         if (linea.empty() || linea[0] == '#') continue;
         const auto igual = linea.find('=');
         if (igual == std::string::npos) continue;
@@ -90,6 +101,7 @@ Ajustes LeerAjustes(const std::string& ruta) {
             bool ascii = true;
             for (unsigned char c : nombre) ascii = ascii && c < 0x80;
             a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
+            a.centro = std::string(CortarUtf8(a.centro, kLargoCentro));
         } else if (clave == "empleo") {
             a.empleo = Recortar(valor);
         }
@@ -98,16 +110,56 @@ Ajustes LeerAjustes(const std::string& ruta) {
 }
 
 bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
+    // The store in place is kept as the teacher wrote it: comments, blank
+    // lines and keys of its own stay; our keys get their new values where
+    // they stand. A store that is there but cannot be read, or may not be
+    // written, is never replaced: its school name would be lost.
+    const std::string destino = DestinoDeEnlaces(ruta);
+    std::error_code ec;
+    std::vector<std::string> viejas;  // UTF-8
+    if (std::filesystem::exists(std::filesystem::symlink_status(destino, ec))) {
+        // Mode bits count even for root: a store the teacher made read-only
+        // (or unreadable) is meant to stay as it is.
+        struct stat st {};
+        const auto l = LeerLineasFichero(destino);
+        if (!l || FicheroRechazado(destino, kTopeAjustes) || ::stat(destino.c_str(), &st) != 0 ||
+            (st.st_mode & 0444) == 0 || (st.st_mode & 0222) == 0 || ::access(destino.c_str(), W_OK) != 0)
+            return false;
+        for (const std::string& v : *l) {
+            bool ascii = true;
+            for (unsigned char c : v) ascii = ascii && c < 0x80;
+            viejas.push_back(!ascii && EsUtf8Valido(v) ? v : ConvertirPantalla(v));
+        }
+    } else {
+        viejas.push_back("# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera");
+    }
+    const std::pair<std::string, std::string> nuevas[] = {
+        {"idioma", std::to_string(a.idioma)}, {"centro", a.centro}, {"empleo", a.empleo}};
+    std::array<bool, 3> puesta{};
     std::ostringstream s;
-    s << "# Ajustes de Tasmira. idioma: 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera\n"
-      << "idioma=" << a.idioma << '\n'
-      << "centro=" << a.centro << '\n';
-    if (!a.empleo.empty()) s << "empleo=" << a.empleo << '\n';
-    // Latin-1 like the data, unless the name holds a character Latin-1
+    for (const std::string& v : viejas) {
+        const auto igual = v.find('=');
+        const std::string clave = igual == std::string::npos || v.starts_with("#") ? "" : Recortar(std::string_view(v).substr(0, igual));
+        int k = -1;
+        for (int i = 0; i < 3; ++i)
+            if (clave == nuevas[i].first) k = i;
+        if (k < 0) {
+            s << v << '\n';
+            continue;
+        }
+        if (puesta[static_cast<std::size_t>(k)]) continue;  // a repeated key: the first one holds the value
+        puesta[static_cast<std::size_t>(k)] = true;
+        if (k == 2 && a.empleo.empty()) continue;
+        s << nuevas[k].first << '=' << nuevas[k].second << '\n';
+    }
+    for (int k = 0; k < 3; ++k)
+        if (!puesta[static_cast<std::size_t>(k)] && !(k == 2 && a.empleo.empty()))
+            s << nuevas[k].first << '=' << nuevas[k].second << '\n';
+    // Latin-1 like the data, unless some text holds a character Latin-1
     // lacks: then UTF-8, which the reader takes as it is.
     std::string texto = ConvertirLatin1(s.str());
     if (ConvertirPantalla(texto) != s.str()) texto = s.str();
-    return EscribirFicheroEntero(ruta, texto);
+    return EscribirFicheroEntero(destino, texto);
 }
 
 bool ProbarEscritura(const std::string& ruta) {

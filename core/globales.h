@@ -53,6 +53,11 @@ void Avisar(const std::string& texto);
 // "Faltan ficheros (" + name + "). Vuelva a instalar el programa", and FalloArranque.
 void AvisarFaltaFichero(const std::string& nombre);
 std::string MensajeFaltaFichero(const std::string& nombre);
+// "El fichero X está dañado. Vuelva a instalar el programa"
+std::string MensajeFicheroDanado(const std::string& nombre);
+// The school name shown on the main screen and atop every report; a longer
+// one in the store is cut (the hub's sign holds about this much).
+inline constexpr std::size_t kLargoCentro = 80;
 
 // ---- settings store -----------------------------------------------------
 inline constexpr const char* kFicheroAjustes = "tasmira.cfg";

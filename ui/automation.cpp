@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -77,6 +78,12 @@ std::string Automation::Path(const std::string& name) const {
 }
 
 bool Automation::RunFile(const std::string& path) {
+    // Only a regular file: a named pipe would hold the program at open().
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Path(path), ec)) {
+        where_.clear();
+        return Fail("the script " + path + " is not a regular file");
+    }
     std::ifstream in(Path(path), std::ios::binary);
     if (!in) {
         where_.clear();

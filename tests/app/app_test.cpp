@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 // The real program, started on a program folder the test writes itself:
 // start-up, splash, creation order, automation, exit paths; under X when a
 // display is there.
@@ -255,6 +256,29 @@ TEST(Program, BadOptionsAreRefused) {
     EXPECT_EQ(v.out.rfind("tasmira ", 0), 0u) << v.out;
     EXPECT_EQ(h.codigo, 0);
     EXPECT_NE(h.out.find("--data-dir"), std::string::npos) << h.out;
+}
+
+// A wrong folder or a script that is no readable regular file is told
+// before any window opens; a named pipe is never waited on.
+TEST(Program, MissingFolderOrUnreadableScriptEndsAtOnce) {
+    Carpeta c;
+    ASSERT_EQ(::mkfifo(c.ruta("tuberia").c_str(), 0600), 0);
+    fs::create_directories(c.ruta("carpeta"));
+    struct Caso {
+        std::vector<std::string> args;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {{"--headless", "--data-dir", c.ruta("no-existe")}, "no such folder"},
+        {{"--headless", "--automate", "tuberia"}, "not a readable regular file"},
+        {{"--headless", "--automate", "carpeta"}, "not a readable regular file"},
+        {{"--headless", "--automate", "no-existe"}, "not a readable regular file"},
+    };
+    for (const Caso& k : casos) {
+        const Salida s = Ejecutar(k.args, c);
+        EXPECT_EQ(s.codigo, 1) << k.args.back();
+        EXPECT_NE(s.err.find(k.mensaje), std::string::npos) << s.err;
+    }
 }
 
 TEST(ProgramOnX, SplashIsDrawnAndTheMainScreenFollows) {

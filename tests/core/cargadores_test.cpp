@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sys/stat.h>
 #include "cargadores.h"
 
 #include <array>
@@ -160,19 +162,31 @@ TEST_F(Cargadores, RegistrosGuardanElUltimoGrupoCompleto) {
     EXPECT_TRUE(FalloArranque);
 }
 
-TEST_F(Cargadores, CarpetaEnLugarDeFicheroSeAvisaSinRomperse) {
-    // Opening succeeds, reading fails: told like a missing file, never thrown.
+TEST_F(Cargadores, LoQueNoEsUnFicheroNormalSeRechazaComoDanado) {
+    // A folder, a named pipe (never waited on) or a file far bigger than any
+    // shipped one: refused before reading, named as damaged, never thrown.
     std::filesystem::create_directories(dir.ruta("carreran"));
     std::filesystem::create_directories(dir.ruta("puntos3"));
+    ASSERT_EQ(::mkfifo(dir.ruta("informa").c_str(), 0600), 0);
+    {
+        std::ofstream grande(dir.ruta("materias"), std::ios::binary);
+        grande.seekp(static_cast<std::streamoff>(kTopeFichero));
+        grande.put('x');  // sparse: costs no disk
+    }
     TablaLineas<60, 5> t;
     EXPECT_FALSE(CargarTabla("carreran", t, 60));
     EXPECT_FALSE(LeerRegistros("puntos3", 8, [](std::span<const std::uint8_t>) {}));
     EXPECT_FALSE(CargarBloques("carreran", 26, 5, [](int, int, std::string_view) {}));
+    EXPECT_FALSE(CargarTabla("informa", t, 60));
+    EXPECT_FALSE(CargarTabla("materias", t, 60));
     EXPECT_FALSE(LeerFicheroEntero("carreran").has_value());
-    const std::vector<std::string> esperados = {MensajeFaltaFichero("carreran"),
-                                                MensajeFaltaFichero("puntos3"),
-                                                MensajeFaltaFichero("carreran")};
+    EXPECT_FALSE(LeerLineasFichero("informa").has_value());
+    EXPECT_FALSE(CargarTabla("no-esta", t, 60));
+    const std::vector<std::string> esperados = {
+        MensajeFicheroDanado("carreran"), MensajeFicheroDanado("puntos3"), MensajeFicheroDanado("carreran"),
+        MensajeFicheroDanado("informa"),  MensajeFicheroDanado("materias"), MensajeFaltaFichero("no-esta")};
     EXPECT_EQ(mensajes, esperados);
+    EXPECT_EQ(MensajeFicheroDanado("x"), "El fichero x está dañado. Vuelva a instalar el programa");
 }
 
 TEST_F(Cargadores, PaginaDeTextoPorClaveConLaDelIdiomaPrimero) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <functional>
+#include <atomic>
+#include <thread>
 #include "cargadores.h"
 #include "fixture.h"
 #include "textos.h"
@@ -199,4 +203,87 @@ TEST_F(Globales, ModulosSeCarganYLiberanConElArranque) {
     EXPECT_FALSE(Arrancar());
     EXPECT_EQ(cargas, 1);
     QuitarModulo(h);
+}
+
+// The store loses nothing: what cannot be read or may not be written is
+// left as it is, a link is followed, a planted temporary name is never
+// written through, a teacher's comments stay.
+TEST_F(Globales, AlmacenDeAjustesNoPierdeNada) {
+    namespace fs = std::filesystem;
+    const std::string ruta = dir.ruta(kFicheroAjustes);
+    const std::string original = "# nota del orientador\nidioma=0\n# otra nota\ncentro=IES Marina\nimpresora=aula3\n";
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        bool graba;
+    };
+    const Caso casos[] = {
+        {"sin permiso de lectura", [&] { fs::permissions(ruta, fs::perms::owner_write); }, false},
+        {"solo lectura", [&] { fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); }, false},
+        {"normal", [] {}, true},
+    };
+    for (const Caso& c : casos) {
+        fs::remove(ruta);
+        dir.escribir(kFicheroAjustes, original);
+        c.preparar();
+        EXPECT_EQ(EscribirAjustes(ruta, {2, "IES Marina"}), c.graba) << c.nombre;
+        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+        const auto texto = LeerFicheroEntero(ruta);
+        ASSERT_TRUE(texto) << c.nombre;
+        if (!c.graba) {
+            EXPECT_EQ(*texto, original) << c.nombre;
+        } else {
+            EXPECT_EQ(*texto, "# nota del orientador\nidioma=2\n# otra nota\ncentro=IES Marina\nimpresora=aula3\n") << c.nombre;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+        EXPECT_EQ(e.path().filename().string().find(".nuevo"), std::string::npos) << e.path();
+}
+
+TEST_F(Globales, AjustesPorEnlaceYNombreTemporalPlantado) {
+    namespace fs = std::filesystem;
+    const std::string ruta = dir.ruta(kFicheroAjustes);
+    // The store is a link: its target is replaced, the link stays.
+    fs::create_directories(dir.ruta("comun"));
+    dir.escribir("comun/tasmira.cfg", "idioma=0\ncentro=IES Enlace\n");
+    fs::create_symlink(dir.ruta("comun/tasmira.cfg"), ruta);
+    // Planted names a careless writer would follow: they stay untouched.
+    dir.escribir("victima", "no tocar\n");
+    fs::create_symlink(dir.ruta("victima"), ruta + ".tmp");
+    fs::create_symlink(dir.ruta("victima"), dir.ruta("comun/tasmira.cfg.tmp"));
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(NombreCentro, "IES Enlace");
+    EXPECT_EQ(GrabarIdioma(3), ResultadoGrabar::Reiniciar);
+    EXPECT_TRUE(fs::is_symlink(ruta));
+    EXPECT_EQ(LeerAjustes(dir.ruta("comun/tasmira.cfg")).idioma, 3);
+    EXPECT_EQ(LeerAjustes(dir.ruta("comun/tasmira.cfg")).centro, "IES Enlace");
+    EXPECT_EQ(*LeerFicheroEntero(dir.ruta("victima")), "no tocar\n");
+}
+
+TEST_F(Globales, GrabacionesALaVezDejanSiempreUnAlmacenEntero) {
+    const std::string ruta = dir.ruta(kFicheroAjustes);
+    ASSERT_TRUE(EscribirAjustes(ruta, {1, "Centro Uno"}));
+    std::atomic<bool> fin{false};
+    std::atomic<int> rotos{0};
+    auto grabar = [&](int idioma, const std::string& centro) {
+        for (int i = 0; i < 150; ++i) EscribirAjustes(ruta, {idioma, centro});
+    };
+    std::thread lector([&] {
+        while (!fin) {
+            const Ajustes a = LeerAjustes(ruta);
+            const bool entero = (a.idioma == 1 && a.centro == "Centro Uno") || (a.idioma == 2 && a.centro == "Centro Dos");
+            if (!entero) ++rotos;
+        }
+    });
+    std::thread a(grabar, 1, "Centro Uno"), b(grabar, 2, "Centro Dos");
+    a.join();
+    b.join();
+    fin = true;
+    lector.join();
+    EXPECT_EQ(rotos, 0);
+}
+
+TEST_F(Globales, NombreDelCentroLargoSeCorta) {
+    dir.escribir(kFicheroAjustes, "idioma=0\ncentro=" + std::string(300, 'x') + "\n");
+    EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).centro, std::string(kLargoCentro, 'x'));
 }

@@ -226,11 +226,18 @@ TEST_F(Fixture, FallBackToCastilianIsCountedPerLanguageFolder) {
     escribir("galego/actividades.tsv", {"codigo\tnombre", codigo + "\tActividade"});
     EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1);
 
+    // The GM questionnaire's first page is free text: its translation need
+    // not start like the Castilian lines; the items keep their codes.
+    auto gm = lineas("cuesgm.txt");
+    for (std::size_t i = 0; i < 11; ++i) gm[i] = "Gústame " + std::to_string(i);
+    escribir("galego/cuesgm.txt", gm);
+    EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1 - gm.size());
+
     std::size_t modulos = 0;
     for (const auto& l : lineas("pcpi_modulos.txt"))
         if (!l.empty() && l[0] != '#' && l.rfind("==", 0) != 0) ++modulos;
     fs::copy_file(src("pcpi_modulos.txt"), src("galego/pcpi_modulos.txt"));
-    EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1 - modulos);
+    EXPECT_EQ(respaldo("galego/"), base - cuestion.size() - 1 - gm.size() - modulos);
     EXPECT_EQ(respaldo("catVal/"), base);
 }
 
@@ -349,6 +356,12 @@ const std::vector<Caso>& Casos() {
              fs::create_directories(f.src("galego"));
              std::ofstream(f.src("galego/cuestion.txt")) << todo;
          }, "G-3", "galego/cuestion.txt"},
+        {"item de cuesgm traducido con otra clave", [](Fixture& f) {
+             auto v = f.lineas("cuesgm.txt");
+             v.at(11)[2] = v.at(11)[2] == '1' ? '2' : '1';
+             fs::create_directories(f.src("catVal"));
+             f.escribir("catVal/cuesgm.txt", v);
+         }, "G-3", "catVal/cuesgm.txt"},
         {"traduccion de un codigo desconocido", [](Fixture& f) {
              fs::create_directories(f.src("euskera"));
              std::ofstream(f.src("euskera/grados.tsv")) << "codigo\tnombre\n994\tGradu ezezaguna\n";

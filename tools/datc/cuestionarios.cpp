@@ -138,7 +138,8 @@ void Compilador::Estado::cuestionarios() {
     compilarLineas({"cuestion.txt", "cuestion", true, 1100, 35, 50, 2});
     compilarLineas({"cualidad.txt", "cualidad", true, 1100, 6, 60, 0});
     compilarLineas({"interes.txt", "interes", true, 1100, 0, 60, 0});
-    compilarLineas({"cuesgm.txt", "cuesgm", true, 1100, 11, 75, 4});
+    // Lines 1-11 are the first page's free text: only the items carry codes.
+    compilarLineas({"cuesgm.txt", "cuesgm", true, 1100, 11, 75, 4, 11});
     compilarLineas({"materias.txt", "materias", true, 1100, 0, 60, 2});
     compilarLineas({"informa.txt", "informa", true, 1100, 0, 60, 2});
     compilarLineas({"fps.txt", "fps", true, 1100, 0, 50, 7});

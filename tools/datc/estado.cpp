@@ -272,7 +272,7 @@ void Compilador::Estado::compilarLineas(const FicheroLineas& d) {
                       "has " + std::to_string(lineas.size()) + " lines, the Castilian file has " +
                           std::to_string(castellano.size()));
             const std::size_t n = d.columnasCodigo;
-            for (std::size_t i = 0; n && i < lineas.size() && i < castellano.size(); ++i) {
+            for (std::size_t i = d.sinCodigo; n && i < lineas.size() && i < castellano.size(); ++i) {
                 auto a = lineas[i].substr(0, std::min(n, lineas[i].size()));
                 auto b = castellano[i].substr(0, std::min(n, castellano[i].size()));
                 if (a != b) {

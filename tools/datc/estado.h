@@ -139,6 +139,7 @@ struct Compilador::Estado {
         std::size_t minLineas;
         std::size_t maxAncho;   // characters of a line (0: no limit)
         std::size_t columnasCodigo;  // leading columns equal in every language
+        std::size_t sinCodigo = 0;   // leading lines of free text, with no code columns
     };
 
     std::vector<std::string> lineasDe(const std::string& rel);
