@@ -64,6 +64,24 @@ void VestirUnaVez(bool& vestida, const Piel& p) {
     vestida = true;
 }
 
+void EncajarPalabras(ui::Label& l, int minimo) {
+    auto cabe = [&l] {
+        std::string palabra;
+        auto ancha = [&] { return !palabra.empty() && ui::MeasureTextWidth(l.font, palabra) > l.Width - 2; };
+        for (char ch : l.Caption + " ") {
+            if (ch == ' ' || ch == '\n' || ch == '-') {
+                if (ch == '-') palabra += ch;  // a line may break after a hyphen
+                if (ancha()) return false;
+                palabra.clear();
+            } else {
+                palabra += ch;
+            }
+        }
+        return ui::MeasureWrappedHeight(l.font, l.Caption, l.Width) <= l.Height;
+    };
+    while (l.font.size > minimo && !cabe()) --l.font.size;
+}
+
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
     for (ui::Control* c : controles) c->Visible = visible;
 }

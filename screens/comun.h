@@ -51,6 +51,11 @@ struct Piel {
 void ColocarPiel(const Piel& p);
 void VestirUnaVez(bool& vestida, const Piel& p);
 
+// A smaller font, down to `minimo` points, until every word of the caption
+// fits the label's width and the wrapped text its height: Catalan, Galician
+// and Basque words are longer than the Castilian ones the labels were sized for.
+void EncajarPalabras(ui::Label& l, int minimo = 7);
+
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 

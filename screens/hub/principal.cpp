@@ -155,7 +155,7 @@ void Tform0::AbrirPuertaCon(ui::Label& l, int puerta) {
     MostrarBocadillo(0);
     l.color = C(g::ColorPanel);
     l.ShowHint = false;
-    PuertaX = l.Left + 10;
+    PuertaX = l.Left + 22;  // the label reaches 12 pixels left of its door
     PuertaBaseY = puerta > 6 ? kBaseAbajo : kBaseArriba;
     Paso = 0;
     Fotograma = 0;

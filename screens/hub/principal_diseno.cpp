@@ -31,11 +31,12 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     const int arriba[] = {46, 220, 394, 568, 742, 915};
     ui::Label* filaArriba[] = {&LabelCarreras, &LabelCat, &LabelFpS,
                                &LabelIti,      &LabelFPM, &LabelFPip};
-    for (int i = 0; i < 6; ++i) filaArriba[i]->SetBounds(arriba[i], 84, 83, 120);
+    // A little wider than the doors: longer words in other languages.
+    for (int i = 0; i < 6; ++i) filaArriba[i]->SetBounds(arriba[i] - 12, 84, 107, 120);
     const int abajo[] = {216, 394, 568, 744, 915};
     ui::Label* filaAbajo[] = {&LabelProfe, &LabelCuesB, &LabelCuesE, &LabelConfig,
                               &LabelAsistente};
-    for (int i = 0; i < 5; ++i) filaAbajo[i]->SetBounds(abajo[i], 483, 83, 120);
+    for (int i = 0; i < 5; ++i) filaAbajo[i]->SetBounds(abajo[i] - 12, 483, 107, 120);
 
     ImageDejar.SetBounds(894, 312, 130, 86);
     LabelDejar.SetBounds(894, 312, 130, 86);
@@ -175,7 +176,8 @@ void Tform0::FormCreate() {
     LabelFPM.Hint = Lineas({T(113), T(154), T(155), T(156), T(157), T(158), T(159)});
     LabelFPip.Caption = Lineas({T(514), T(172), ""});
     LabelFPip.Hint = Lineas({T(172), T(584)});
-    LabelProfe.Caption = T(622) + " " + T(623);
+    // A first half cut with a hyphen goes on with the next line.
+    LabelProfe.Caption = T(622) + (T(622).ends_with("-") ? "\n" : " ") + T(623);
     LabelProfe.Hint = T(641);
     LabelCuesB.Caption = Lineas({T(8), T(9), T(10), T(11)});
     LabelCuesB.Hint = Lineas({T(305), T(301), T(302)});
@@ -223,6 +225,8 @@ void Tform0::FormCreate() {
     LabelDejar.layout = ui::Layout::Center;
     LabelDejar.cursor = ui::Cursor::HandPoint;
     for (ui::Label* l : {&LabelProfe, &LabelBocadillo1, &labelBocadillo2}) l->font.size = 9;
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EncajarPalabras(*LabelDePuerta(puerta));
+    for (ui::Label* l : {&LabelConfig, &LabelDejar}) EncajarPalabras(*l);
     for (ui::Label* l : {&LabelBocadillo1, &labelBocadillo2}) {
         l->Transparent = true;
         l->WordWrap = true;
