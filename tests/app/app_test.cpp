@@ -258,6 +258,55 @@ TEST(Program, BadOptionsAreRefused) {
     EXPECT_NE(h.out.find("--data-dir"), std::string::npos) << h.out;
 }
 
+// The value of the first `prop = "..."` line after `desde` in a dump.
+std::string Propiedad(const std::string& out, const std::string& prop, std::size_t desde = 0) {
+    const auto at = out.find(prop + " = \"", desde);
+    if (at == std::string::npos) return {};
+    const auto ini = at + prop.size() + 4;
+    return out.substr(ini, out.find('"', ini) - ini);
+}
+
+// Each language from the command line: the hub's doors and the degree
+// browser's branches in that language, none of them in another's.
+TEST(Program, EachLanguageFromTheCommandLine) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", "dump Tform0.LabelCarreras\nclick Tform0.LabelCarreras\nwait 3000\n"
+                        "click TForm1.menunuevo1\ndump TForm1.Listramas\n");
+    std::set<std::string> puertas, ramas;
+    for (const char* idioma : {"0", "1", "2", "3"}) {
+        const Salida s = Ejecutar({"--headless", "x", "S", idioma, "--automate", "guion"}, c);
+        ASSERT_EQ(s.codigo, 0) << idioma << s.out << s.err;
+        const std::string puerta = Propiedad(s.out, "caption");
+        const std::string rama = Propiedad(s.out, "items");
+        EXPECT_FALSE(puerta.empty()) << idioma;
+        EXPECT_TRUE(puertas.insert(puerta).second) << idioma << ": " << puerta;
+        EXPECT_TRUE(ramas.insert(rama.substr(0, rama.find('|'))).second) << idioma << ": " << rama;
+    }
+    EXPECT_TRUE(puertas.count("Grados universitarios"));
+    EXPECT_TRUE(puertas.count("Graus universitaris"));
+}
+
+// "Grabar cambios" keeps the language for the next start, and the school
+// name with it; the program's own folder is a copy, so the build's stays.
+TEST(Program, SavedLanguageHoldsAfterARestart) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    const std::string datos = c.ruta("datos");
+    fs::copy(TASMIRA_DATA, datos, fs::copy_options::recursive);
+    fs::remove(datos + "/tasmira.cfg");
+    c.escribir("datos/tasmira.cfg", "# el centro\nidioma=0\ncentro=IES Rosal\n");
+    c.escribir("guardar", "click Tform0.LabelConfig\nwait 3000\nclick Tform0.gal\nclick Tform0.ButtonGrabar\n");
+    c.escribir("mirar", "dump Tform0.LabelCarreras\n");
+    ASSERT_EQ(Ejecutar({"--headless", "--data-dir", datos, "--automate", "guardar"}, c).codigo, 0);
+    const Salida s = Ejecutar({"--headless", "--data-dir", datos, "--automate", "mirar"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    EXPECT_EQ(Propiedad(s.out, "caption"), "Graos universitarios");
+    std::stringstream cfg;
+    cfg << std::ifstream(datos + "/tasmira.cfg").rdbuf();
+    EXPECT_EQ(cfg.str(), "# el centro\nidioma=2\ncentro=IES Rosal\n");
+}
+
 // A wrong folder or a script that is no readable regular file is told
 // before any window opens; a named pipe is never waited on.
 TEST(Program, MissingFolderOrUnreadableScriptEndsAtOnce) {
