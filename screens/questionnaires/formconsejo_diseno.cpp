@@ -104,7 +104,7 @@ void TFormCon::FormCreate() {
     acabarCua.Caption = T(511);
     ImpResul.Caption = "Imprime";
     grabar.Caption = T(330);
-    BotPorque.Caption = "¿Por qué?";
+    BotPorque.Caption = T(751);
     LabelAviso.Caption = T(283);
     CualidadesAbiertas = InteresesAbiertos = false;
     NombreConsejo.clear();

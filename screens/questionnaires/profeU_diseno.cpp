@@ -116,7 +116,7 @@ void Tprofe::FormCreate() {
     BotAcabar.Caption = T(54);
     BotFraRet.Caption = "<<  " + T(82);
     BotFraSig.Caption = ">>";
-    BotPorque.Caption = "¿Por qué?";
+    BotPorque.Caption = T(751);
 
     datos.largas = profe::LeerLargas(g::RutaIdioma("fralargas"));
     datos.cortas = profe::LeerCortas(g::RutaIdioma("fracortas"));

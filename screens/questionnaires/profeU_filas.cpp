@@ -228,7 +228,7 @@ std::vector<std::string> LineasPorque(const Datos& d, const PuntoActividad& p) {
     for (const auto& a : p.aportes) {
         std::snprintf(cifra, sizeof cifra, "+%.2f", a.puntos);
         v.push_back(std::string("  ") + cifra + "  " + d.cortas[static_cast<std::size_t>(a.frase - 1)].texto +
-                    (a.elegida ? "  (elegida)" : ""));
+                    (a.elegida && !T(752).empty() ? "  " + T(752) : std::string()));
     }
     return v;
 }

@@ -314,7 +314,7 @@ void TForm1::Refrescar() {
     BotArtesTit.Caption = T(533);
     BotArtesEsp.Caption = T(534);
     BotArtesLug.Caption = T(535);
-    BotAvanza.Caption = "Avanzar >";
+    BotAvanza.Caption = T(750);
     LabelMaster2.Hint = T(174);
     labelCentro.font.color = C(g::ColorGranate);
     labelCentro.ShadowColor = C(g::ColorSombra);

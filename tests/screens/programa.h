@@ -15,6 +15,7 @@
 
 #include "comun/carpeta.h"
 #include "globales.h"
+#include "textos.h"
 #include "registros.h"
 #include "ui/automation.h"
 #include "ui/headless/headless.h"
@@ -26,7 +27,7 @@ class Programa {
 public:
     Programa() {
         std::string textos;
-        for (int i = 1; i <= 749; ++i) textos += "t" + std::to_string(i) + "\n";
+        for (int i = 1; i <= globales::kUltimoSlotCopiado; ++i) textos += "t" + std::to_string(i) + "\n";
         Escribir("textos", textos);
         Imagen("imagen", 100, 270, ui::Color(200, 100, 50));
         Imagen("rotulon.bmp", 130, 86, ui::Color(20, 160, 40));

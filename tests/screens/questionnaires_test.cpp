@@ -205,7 +205,7 @@ TEST(ProfeFilas, PuntosDeActividadYDeDondeVienen) {
     // The reasons name each sentence with the points it gave.
     const auto r = profe::PuntuarActividades(d, {1, 2}, {true, false});
     EXPECT_EQ(profe::LineasPorque(d, r[1]),
-              (std::vector<std::string>{"Ciencias: 2.25", "  +1.25  Diagnosticar  (elegida)", "  +1.00  Investigar"}));
+              (std::vector<std::string>{"Ciencias: 2.25", "  +1.25  Diagnosticar", "  +1.00  Investigar"}));
 }
 
 TEST(ProfeFilas, ProfesionesDeUnaFraseYDeUnaActividad) {
@@ -520,8 +520,8 @@ TEST_F(Cuestionarios, ProfesionesDeExtremoAExtremo) {
     EXPECT_EQ(pro->ListTit.Text(), "      t627:\nGrado B\n      t47:\nTitulo GS\n      t113:\nCuidados de enfermería");
     pro->BotPorqueClick();
     EXPECT_EQ(pro->ListPorque.Items,
-              (std::vector<std::string>{"Sanidad: 3.00", "  +2.50  Diagnosticar  (elegida)", "  +0.50  Vender salud",
-                                        "Ciencias: 1.25", "  +1.25  Diagnosticar  (elegida)"}));
+              (std::vector<std::string>{"Sanidad: 3.00", "  +2.50  Diagnosticar  t752", "  +0.50  Vender salud",
+                                        "Ciencias: 1.25", "  +1.25  Diagnosticar  t752"}));
     // Printed with the reasons, under the name asked for.
     app.GetPrinter().PdfPath = prog.dir() + "profe.pdf";
     app.QueueAnswer({ui::Answer::Kind::Name, "Ana"});
