@@ -194,6 +194,7 @@ void VistaLugares::ElegirRegion(int region) {
     PueblosMostrados = false;
     Comarca = Zona = 0;
     Mostrar({&PanelMapas, &mapac, &mapam, &listBarcelona, &BotCerrar}, false);
+    if (enl_.BotInternet) enl_.BotInternet->Show();
     if (provincias_.size() == 1) {
         ListSelLugFP.Clear();
         ListSelLugFP.Add(provincias_[0]);
@@ -417,6 +418,7 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
     }
     if (enl_.BotImprimir) enl_.BotImprimir->Hide();
     if (enl_.BotTodaFP) enl_.BotTodaFP->Hide();
+    if (enl_.BotInternet) enl_.BotInternet->Hide();
     ReponerMapa();
     Ocultar();
     RejaConTitulos = false;
@@ -428,6 +430,18 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
 bool VistaLugares::HayLugarElegido() const { return ModoPorLugar && ambito_.tabla != 0 && !rejilla_.filas.empty(); }
 
 std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
+
+VistaLugares::Informe VistaLugares::InformeDelLugar() const {
+    Informe inf;
+    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(113));
+    auto filas = FilasDelLugar();
+    filas.push_back({NotaDeEjemplo(RegionElegida), "", 0});
+    for (const auto& f : filas) {
+        if (!f.texto.empty() && f.texto[0] == '-') inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
+        for (const auto& l : LineasDeInforme(f)) inf.lineas.push_back(l);
+    }
+    return inf;
+}
 
 void VistaLugares::PedirRegiones() {
     LabelImp1.Caption = T(558) + " " + T(559);

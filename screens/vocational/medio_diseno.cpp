@@ -2,6 +2,7 @@
 // and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
+#include "fp_comun.h"
 #include "imagenes.h"
 #include "medio.h"
 
@@ -141,7 +142,7 @@ void TForm3::CargarCatalogo() {
     ImageList1.frames.Clear();
     ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     Lugares.CargarMapas();
-    g::CargarCatalogoFp();
+    fp::CargarCatalogoUnaVez();
 }
 
 void TForm3::Refrescar() {
