@@ -212,6 +212,7 @@ void TForm8::Marcar(ui::Button& b) {
 
 void TForm8::MenuFpTit1Click() {
     Marcar(MenuFpTit1);
+    PanelSelTit.Caption = T(317);
     listSelFP.Clear();
     Lugares.AbrirTitulo(TituloElegidoGS);
     Mostrar({&PanelFpTit, &PanelFP}, false);

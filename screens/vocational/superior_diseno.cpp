@@ -45,7 +45,8 @@ void TForm8::Disenar() {
     Labeltitulo2.SetBounds(ListTitFP.Left, 235, 365, 20);
 
     PanelSelTit.SetBounds(320, 76, 674, 28);
-    PanelCarSel.SetBounds(20, 76, 290, 28);
+    // A long title takes two lines of the smaller letter.
+    PanelCarSel.SetBounds(20, 72, 290, 36);
     listSelFP.SetBounds(320, 110, 674, 510);
     listSelFP.style = ui::ListStyle::OwnerDrawFixed;
     listSelFP.ItemHeight = 18;
@@ -120,6 +121,8 @@ void TForm8::FormCreate() {
     LabelFP1.font.color = C(g::ColorGranate);
     LabelFP1.ShadowColor = C(g::ColorSombra);
     labelCentro.font.size = 13;
+    LabelFP1.Transparent = labelCentro.Transparent = true;
+    PanelCarSel.font.size = 9;
     labelCentro.font.color = C(g::ColorGranate);
     labelCentro.ShadowColor = C(g::ColorSombra);
     for (ui::Panel* p : {&PanelFP, &PanelFpTit}) p->color = C(g::ColorFondo);

@@ -31,6 +31,8 @@ constexpr const char* kFp =
     "-Fam GS uno\nTitulo GS\nTitulo GS dos\n-Fam GS dos\nTitulo GS B1\n-Fam GS tres\nTitulo GS C1\n"
     "-|Extra GS uno\nTitulo GS X1\n-|Extra GS dos, cuyo nombre pasa de los cincuenta y cinco\nTitulo GS Y1\n";
 
+const std::string kReqLargo = "Prueba de acceso con 18 años y título de Técnico";
+
 // A record of asignafp: lines 1 to 25, blank where not given.
 std::string Registro(int titulo, const V& lineas) {
     std::string s = "Titulo " + std::to_string(titulo) + "\n";
@@ -98,7 +100,8 @@ protected:
             asignafp += Registro(t, r);
         }
         prog.Escribir("asignafp", asignafp);
-        prog.Escribir("reqfp", "Req uno\nReq dos\nReq tres\n");
+        // A 48-character line of 51 bytes is kept whole.
+        prog.Escribir("reqfp", "Req uno\nReq dos\n" + g::ConvertirLatin1(kReqLargo) + "\n");
         auto fps = std::make_unique<registros::DatFps>();
         // Title 2: requirements 3, 1 and (integer 17) 2; a number past reqfp
         // is skipped; family code 0. Title 5: family 11.
@@ -166,7 +169,7 @@ TEST_F(FpSuperior, LoQueSeEstudiaPierdeLosBlancosFinalesHastaQuinceFilas) {
 
 TEST_F(FpSuperior, RequisitosExplicacionAccesoYFamiliaDeEstadistica) {
     // Integers 5 to 17 in order, zeros and numbers outside reqfp skipped.
-    EXPECT_EQ(superior::Requisitos(2), (V{"Req tres", "Req uno", "Req dos"}));
+    EXPECT_EQ(superior::Requisitos(2), (V{kReqLargo, "Req uno", "Req dos"}));
     EXPECT_EQ(superior::Requisitos(3), V{});
     EXPECT_EQ(superior::Requisitos(0), V{});
     EXPECT_EQ(superior::Explicacion(2), Llenas(1, 5, "Expli 2."));
@@ -213,7 +216,7 @@ TEST_F(FpSuperior, InformeLargoPideLasRegiones) {
     EXPECT_EQ(L[static_cast<std::size_t>(corto.negritas[2])], "- t717");
     EXPECT_EQ(L[static_cast<std::size_t>(corto.negritas[3])], "-T317");
     EXPECT_EQ(L[static_cast<std::size_t>(corto.negritas[4])], "***  REGION 2  ***");
-    EXPECT_EQ(V(L.begin() + 2, L.begin() + 5), (V{"Req tres", "Req uno", "Req dos"}));
+    EXPECT_EQ(V(L.begin() + 2, L.begin() + 5), (V{kReqLargo, "Req uno", "Req dos"}));
     EXPECT_LT(L.size(), static_cast<std::size_t>(lugares::kLineasParaElegirRegiones));
     EXPECT_GE(superior::InformeDelTitulo(9, {}).lineas.size() - 1,
               static_cast<std::size_t>(lugares::kLineasParaElegirRegiones));
@@ -253,7 +256,7 @@ TEST_F(FpSuperior, PorLaPuertaDelGrupoAlTituloYSusPaginas) {
     ASSERT_TRUE(Guion("click TForm8.ListTitFP row 0\nexpect TForm8.PanelFpTit.visible = true\n"
                       "expect TForm8.PanelCarSel.caption = \"Titulo GS\"\nexpect TForm8.ListTitFP.visible = false\n"
                       "click TForm8.MenuFpTit2\nexpect TForm8.PanelSelTit.caption = t277\n"
-                      "expect TForm8.listSelFP.items = \"Req tres|Req uno|Req dos\"\n"
+                      "expect TForm8.listSelFP.items = \"" + kReqLargo + "|Req uno|Req dos\"\n"
                       "expect TForm8.MenuFpTit2.font.color = \"#800080\"\n"
                       "click TForm8.MenuFpTit3\nexpect TForm8.PanelSelTit.caption = t312\n"
                       "expect TForm8.listSelFP.count = 27\n"
@@ -328,7 +331,7 @@ TEST_F(FpSuperior, ImprimeElTituloYLeeElPdf) {
         for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) texto.append(buf, n);
         pclose(p);
     }
-    for (const char* s : {"Titulo GS (t47)", "Req tres", "Modulo 2.25", "t715", "REGION 2", "Huesca", "CIFP"})
+    for (const char* s : {"Titulo GS (t47)", "Técnico", "Modulo 2.25", "t715", "REGION 2", "Huesca", "CIFP"})
         EXPECT_NE(texto.find(s), std::string::npos) << s << " not in\n" << texto;
     // Title 9 is taught at too many places: the regions are chosen first.
     f8->AbrirTitulo(9);
