@@ -272,7 +272,7 @@ void VistaLugares::EntrarPorLugar() {
     ReponerMapa();
     PanelMapas.Show();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
     reja.cursor = ui::Cursor::HandPoint;
     MostrarRejilla({});
     reja.Show();
@@ -310,9 +310,9 @@ void VistaLugares::AbrirLugares() {
     if (enl_.BotImprimir) enl_.BotImprimir->Show();
     if (enl_.BotTodaFP) {
         enl_.BotTodaFP->Show();
-        enl_.BotTodaFP->Caption = VerTodaFP ? T(390) : T(391);
+        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
     }
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : 390);
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : SoloNivel());
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
     rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
     RejaConTitulos = true;
@@ -412,7 +412,7 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
         MostrarRejilla({});
         LabelEjemplo.Hide();
         if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
         VerTodaFP = false;
         return Paso::Mapa;
     }

@@ -120,6 +120,8 @@ private:
     void ListarProvincias();
     void ListarPueblos();
     void AbrirComarca(int comarca);
+    // "Only grado medio" or "only grado superior": the level's own titles.
+    int SoloNivel() const { return nivel_ == Nivel::Medio ? 390 : 392; }
 
     ui::Form& f_;
     Nivel nivel_;

@@ -352,10 +352,13 @@ TEST_F(FpSuperior, ImprimeElTituloYLeeElPdf) {
 
 TEST_F(FpSuperior, PorLugarConTodaLaFpEInternet) {
     f8->Show();
-    ASSERT_TRUE(Guion("click TForm8.MenuFP2\nexpect TForm8.PanelSelTit.caption = \"t190 - t390\"\n"));
+    ASSERT_TRUE(Guion("click TForm8.MenuFP2\nexpect TForm8.PanelSelTit.caption = \"t190 - t392\"\n"));
     f8->Lugares.ElegirRegion(2);
     EXPECT_TRUE(f8->BotInternetC.Visible);
-    ASSERT_TRUE(Guion("click TForm8.ListSelLugFP row 0\nexpect TForm8.botTodaFP.visible = true\n"));
+    ASSERT_TRUE(Guion("click TForm8.ListSelLugFP row 0\nexpect TForm8.botTodaFP.visible = true\n"
+                      "expect TForm8.botTodaFP.caption = t391\nclick TForm8.botTodaFP\n"
+                      "expect TForm8.botTodaFP.caption = t392\nexpect TForm8.PanelSelTit.caption = \"t190 - t391\"\n"
+                      "click TForm8.botTodaFP\nexpect TForm8.PanelSelTit.caption = \"t190 - t392\"\n"));
     EXPECT_EQ(f8->Lugares.reja.CellText(0, 0), "-Huesca           CIFP");
     EXPECT_EQ(f8->Lugares.reja.CellText(0, 1), "Titulo GS");
     // The grid's title opens like one chosen in the pop-up.
