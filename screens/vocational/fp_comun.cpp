@@ -6,6 +6,7 @@
 #include "comun.h"
 #include "globales.h"
 #include "informe.h"
+#include "lugares_fp.h"
 
 namespace g = globales;
 
@@ -13,6 +14,24 @@ namespace fp {
 
 void CargarCatalogoUnaVez() {
     if (!g::CatFp().cargado) g::CargarCatalogoFp();
+}
+
+void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares::VistaLugares& lugares) {
+    iconos.frames.Clear();
+    iconos.AddStrip(pantallas::DibujoDelPrograma("ImageListIconos.png"));
+    vinetas.frames.Clear();
+    vinetas.AddStrip(pantallas::DibujoDelPrograma("ImageListVinetas.png"));
+    lugares.CargarMapas();
+    CargarCatalogoUnaVez();
+}
+
+void Parpadear(ui::Timer& t, ui::Panel& panel, int& ticks, const std::string& titulo) {
+    ++ticks;
+    panel.Caption = ticks % 2 == 1 ? titulo : std::string();
+    if (ticks >= 9) {
+        panel.Caption = titulo;
+        t.Stop();
+    }
 }
 
 void DibujarFilaDetalle(ui::Canvas& c, const ui::ListBox& lista, int i, ui::Rect r, ui::DrawState s, Detalle& d,

@@ -8,11 +8,20 @@
 #include "imprimir.h"
 #include "ui/ui.h"
 
+namespace lugares { class VistaLugares; }
+
 namespace fp {
 
 // The vocational tables (places with their comarca and zone keys, GM titles,
 // questionnaire) are read by whichever FP screen is shown first.
 void CargarCatalogoUnaVez();
+// What an FP screen needs on its first showing: the family icons, the
+// bullets, the maps and the vocational tables.
+void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares::VistaLugares& lugares);
+
+// One tick of a chosen title's blinking in its panel: nine ticks, ending with
+// the title shown.
+void Parpadear(ui::Timer& t, ui::Panel& panel, int& ticks, const std::string& titulo);
 
 // The detail list of a title: `marca` 1001 is plain rows; otherwise the first
 // row starting with "-" (from row `desde` on) is a heading on `ColorCrema` and

@@ -240,15 +240,7 @@ void TForm3::AbrirTitulo(int titulo) {
     TimerParpadeo.Start();
 }
 
-void TForm3::TimerParpadeoTimer() {
-    ++Parpadeos;
-    const std::string t = medio::NombreTitulo(TituloElegidoGM);
-    PanelCarSel.Caption = Parpadeos % 2 == 1 ? t : std::string();
-    if (Parpadeos >= 9) {
-        PanelCarSel.Caption = t;
-        TimerParpadeo.Stop();
-    }
-}
+void TForm3::TimerParpadeoTimer() { fp::Parpadear(TimerParpadeo, PanelCarSel, Parpadeos, medio::NombreTitulo(TituloElegidoGM)); }
 
 // ---- a title's pages ------------------------------------------------------------------
 

@@ -137,12 +137,7 @@ void TForm3::CargarCatalogo() {
     Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
     he.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Heli));
     HeliPeque.Picture = he.Picture;
-    ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
-    ImageList1.frames.Clear();
-    ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
-    Lugares.CargarMapas();
-    fp::CargarCatalogoUnaVez();
+    fp::PrepararPrimeraVista(ImageListIconos, ImageList1, Lugares);
 }
 
 void TForm3::Refrescar() {

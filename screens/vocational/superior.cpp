@@ -6,6 +6,7 @@
 
 #include "catalogo.h"
 #include "comun.h"
+#include "fp_comun.h"
 #include "familias_fp.h"
 #include "superior_filas.h"
 
@@ -193,15 +194,7 @@ void TForm8::AbrirTitulo(int titulo) {
     TimerParpadeo.Start();
 }
 
-void TForm8::TimerParpadeoTimer() {
-    ++Parpadeos;
-    const std::string t = superior::NombreTitulo(TituloElegidoGS);
-    PanelCarSel.Caption = Parpadeos % 2 == 1 ? t : std::string();
-    if (Parpadeos >= 9) {
-        PanelCarSel.Caption = t;
-        TimerParpadeo.Stop();
-    }
-}
+void TForm8::TimerParpadeoTimer() { fp::Parpadear(TimerParpadeo, PanelCarSel, Parpadeos, superior::NombreTitulo(TituloElegidoGS)); }
 
 // A pressed entry of the title's menu stays purple and italic.
 void TForm8::Marcar(ui::Button& b) {

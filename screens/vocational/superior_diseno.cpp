@@ -139,12 +139,7 @@ void TForm8::CargarCatalogo() {
     if (catalogoCargado_ || g::FalloArranque) return;
     catalogoCargado_ = true;
     VestirUnaVez(vestida_, {degradeini, TilArr, TilIzq, TilDer});
-    ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
-    ImageList1.frames.Clear();
-    ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
-    Lugares.CargarMapas();
-    fp::CargarCatalogoUnaVez();
+    fp::PrepararPrimeraVista(ImageListIconos, ImageList1, Lugares);
 }
 
 void TForm8::Refrescar() {
