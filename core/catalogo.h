@@ -69,7 +69,8 @@ struct Catalogo {
     // Language files (refresh routine).
     TablaLineas<70, 100> materiasp;
     Tabla60 carreran, carreranb, itinerar, fp;
-    TablaLineas<50> otros, reqfp;
+    TablaLineas<50> otros;
+    TablaLineas<60> reqfp;  // 50 characters: accented ones take two bytes each
     Tabla60 fpFamilias;                        // heading names of fp, without the '-'
     std::array<int, kFamiliasFp + 1> fpInicio{};  // heading j's line in fp
     std::array<std::array<TextoFijo<60>, kLineasTituloFp + 1>, kTitulosFp + 1> asignafp{};

@@ -173,6 +173,7 @@ bool CargarCatalogoFp() {
     auto cues = std::make_unique<Tabla75>();
     ok &= CargarTabla(RutaIdioma("cuesgm"), *cues, 75);
     LeerCuestionarioGm(*cues, c);
+    c.cargado = true;
     return ok;
 }
 

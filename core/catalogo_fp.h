@@ -65,6 +65,7 @@ struct CatalogoFp {
     std::array<TextoFijo<75>, kEnunciadosCuesGm + 1> enunciado{};
     std::array<ItemCuesGm, kItemsCuesGm + 1> item{};
     int numItems = 0;
+    bool cargado = false;  // CargarCatalogoFp has run
 
     int NumFamilias() const { return fp2Familias.cuenta; }
     // Line of fp2 where family f (1..families+1) starts; families+1 is one

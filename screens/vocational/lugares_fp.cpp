@@ -194,6 +194,7 @@ void VistaLugares::ElegirRegion(int region) {
     PueblosMostrados = false;
     Comarca = Zona = 0;
     Mostrar({&PanelMapas, &mapac, &mapam, &listBarcelona, &BotCerrar}, false);
+    if (enl_.BotInternet) enl_.BotInternet->Show();
     if (provincias_.size() == 1) {
         ListSelLugFP.Clear();
         ListSelLugFP.Add(provincias_[0]);
@@ -271,7 +272,7 @@ void VistaLugares::EntrarPorLugar() {
     ReponerMapa();
     PanelMapas.Show();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
     reja.cursor = ui::Cursor::HandPoint;
     MostrarRejilla({});
     reja.Show();
@@ -309,9 +310,9 @@ void VistaLugares::AbrirLugares() {
     if (enl_.BotImprimir) enl_.BotImprimir->Show();
     if (enl_.BotTodaFP) {
         enl_.BotTodaFP->Show();
-        enl_.BotTodaFP->Caption = VerTodaFP ? T(390) : T(391);
+        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
     }
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : 390);
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : SoloNivel());
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
     rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
     RejaConTitulos = true;
@@ -411,12 +412,13 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
         MostrarRejilla({});
         LabelEjemplo.Hide();
         if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(390);
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
         VerTodaFP = false;
         return Paso::Mapa;
     }
     if (enl_.BotImprimir) enl_.BotImprimir->Hide();
     if (enl_.BotTodaFP) enl_.BotTodaFP->Hide();
+    if (enl_.BotInternet) enl_.BotInternet->Hide();
     ReponerMapa();
     Ocultar();
     RejaConTitulos = false;
@@ -428,6 +430,18 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
 bool VistaLugares::HayLugarElegido() const { return ModoPorLugar && ambito_.tabla != 0 && !rejilla_.filas.empty(); }
 
 std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
+
+VistaLugares::Informe VistaLugares::InformeDelLugar() const {
+    Informe inf;
+    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(113));
+    auto filas = FilasDelLugar();
+    filas.push_back({NotaDeEjemplo(RegionElegida), "", 0});
+    for (const auto& f : filas) {
+        if (!f.texto.empty() && f.texto[0] == '-') inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
+        for (const auto& l : LineasDeInforme(f)) inf.lineas.push_back(l);
+    }
+    return inf;
+}
 
 void VistaLugares::PedirRegiones() {
     LabelImp1.Caption = T(558) + " " + T(559);

@@ -25,6 +25,7 @@ public:
         ui::Panel* PanelCarSel = nullptr;
         ui::Button* BotImprimir = nullptr;
         ui::Button* BotTodaFP = nullptr;  // the all-FP switch
+        ui::Button* BotInternet = nullptr;  // the region's education site (grado superior)
         std::function<void(int titulo)> abrirTitulo;
         // A region clicked with a title: its rows have just been listed.
         std::function<void(int region, const std::vector<Fila>& filas)> lugaresDeTitulo;
@@ -105,6 +106,13 @@ public:
     // rows (place rows "-" + name with the phone, title rows).
     bool HayLugarElegido() const;
     std::vector<Fila> FilasDelLugar() const;
+    // The report of the place on show: its heading, each place row ("-"
+    // rows bold) and title row, and the note on the examples.
+    struct Informe {
+        std::vector<std::string> lineas;
+        std::vector<int> negritas;
+    };
+    Informe InformeDelLugar() const;
 
 private:
     void MostrarRejilla(const std::vector<Fila>& filas);
@@ -112,6 +120,8 @@ private:
     void ListarProvincias();
     void ListarPueblos();
     void AbrirComarca(int comarca);
+    // "Only grado medio" or "only grado superior": the level's own titles.
+    int SoloNivel() const { return nivel_ == Nivel::Medio ? 390 : 392; }
 
     ui::Form& f_;
     Nivel nivel_;

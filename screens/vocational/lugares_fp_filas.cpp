@@ -27,15 +27,6 @@ const g::ListaLugares* Lista(int tabla) {
 
 int Tabla(const std::string& clave) { return clave.size() == 2 ? clave[0] - '0' : 0; }
 
-std::string Mayusculas(std::string_view utf8) {
-    std::string l = g::ConvertirLatin1(utf8);
-    for (char& ch : l) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (u >= 'a' && u <= 'z') ch = static_cast<char>(u - 32);
-        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7) ch = static_cast<char>(u - 32);
-    }
-    return g::ConvertirPantalla(l);
-}
 }  // namespace
 
 std::string ClaveProvincia(int n) { return n >= 1 && n <= kProvincias ? kClave[n - 1] : std::string(); }
@@ -225,6 +216,16 @@ Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares
     return r;
 }
 
+std::string Mayusculas(std::string_view utf8) {
+    std::string l = g::ConvertirLatin1(utf8);
+    for (char& ch : l) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 'a' && u <= 'z') ch = static_cast<char>(u - 32);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7) ch = static_cast<char>(u - 32);
+    }
+    return g::ConvertirPantalla(l);
+}
+
 std::string RegionEnMayusculas(int region) {
     return Mayusculas(g::Recortar(g::ColumnasTexto(g::Cat().comunida.linea(region), 3, 32)));
 }
@@ -235,6 +236,22 @@ std::vector<std::string> LineasDeInforme(const Fila& f) {
     if (g::EsBlanco(f.texto)) return {std::string()};
     if (f.texto[0] == '-' || !f.telefono.empty()) return {LineaDeLugar(f)};
     return g::LineasDeInforme(f.texto);
+}
+
+void AnadirLugaresDeTitulo(Nivel n, int titulo, const std::vector<int>& regiones, std::vector<std::string>& lineas,
+                           std::vector<int>& negritas) {
+    std::vector<int> todas;
+    for (int r = 1; r <= kRegiones; ++r) todas.push_back(r);
+    for (int r : regiones.empty() ? todas : regiones) {
+        const auto filas = LugaresDeTituloEnRegion(n, titulo, r);
+        if (filas.empty()) continue;
+        lineas.push_back("***  " + RegionEnMayusculas(r) + "  ***");
+        negritas.push_back(static_cast<int>(lineas.size()) - 1);
+        lineas.push_back("");
+        for (const auto& f : filas)
+            for (const auto& l : LineasDeInforme(f)) lineas.push_back(l);
+    }
+    for (const auto& l : LineasDeInforme({NotaDeEjemplo(0), "", 0})) lineas.push_back(l);
 }
 
 std::string NotaDeEjemplo(int region) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lugares {
@@ -87,6 +88,8 @@ struct Rejilla {
 Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares, bool todo,
                        const std::string& textoPcpi);
 
+// Capitals of a display text, accented letters too.
+std::string Mayusculas(std::string_view utf8);
 // Region name in capitals for report headings (characters 3-32 of its line).
 std::string RegionEnMayusculas(int region);
 // A report line of a place: its name in 44 characters, then its phone.
@@ -94,6 +97,11 @@ std::string LineaDeLugar(const Fila& f);
 // The report lines of a grid row: a place (a "-" row or one with a phone)
 // in one line as above; a title or a note whole, split between words.
 std::vector<std::string> LineasDeInforme(const Fila& f);
+// The places part of a title's report: for each region of `regiones` (all 19
+// when empty) that teaches it, "***  REGION  ***" (a bold line), an empty line
+// and its places; then the note on the examples.
+void AnadirLugaresDeTitulo(Nivel n, int titulo, const std::vector<int>& regiones, std::vector<std::string>& lineas,
+                           std::vector<int>& negritas);
 // The note under every list of places: the centres are examples; the
 // region's real offer is at its FP address.
 std::string NotaDeEjemplo(int region);

@@ -5,6 +5,7 @@
 
 #include "catalogo_fp.h"
 #include "comun.h"
+#include "fp_comun.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "medio_filas.h"
@@ -239,15 +240,7 @@ void TForm3::AbrirTitulo(int titulo) {
     TimerParpadeo.Start();
 }
 
-void TForm3::TimerParpadeoTimer() {
-    ++Parpadeos;
-    const std::string t = medio::NombreTitulo(TituloElegidoGM);
-    PanelCarSel.Caption = Parpadeos % 2 == 1 ? t : std::string();
-    if (Parpadeos >= 9) {
-        PanelCarSel.Caption = t;
-        TimerParpadeo.Stop();
-    }
-}
+void TForm3::TimerParpadeoTimer() { fp::Parpadear(TimerParpadeo, PanelCarSel, Parpadeos, medio::NombreTitulo(TituloElegidoGM)); }
 
 // ---- a title's pages ------------------------------------------------------------------
 
@@ -269,16 +262,9 @@ void TForm3::BotPuestoClick() { Detalle(T(199), medio::Puestos(TituloElegidoGM),
 void TForm3::botAsigClick() { Detalle(T(312), medio::Estudios(TituloElegidoGM), 100); }
 
 void TForm3::listSelFPDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
-    const std::string& texto = listSelFP.Items[static_cast<std::size_t>(i)];
-    if (MarcaLista != 1001 && !texto.empty() && texto[0] == '-' && (MarcaLista == 100 || i < MarcaLista)) MarcaLista = i;
-    const bool cabecera = MarcaLista != 1001 && i == MarcaLista;
-    if (cabecera) c.brush.color = C(g::ColorCrema);
-    else if (!s.selected) c.brush.color = listSelFP.EffectiveColor();
-    c.FillRect(r);
-    if (MarcaLista != 1001 && MarcaLista != 100 && i > MarcaLista && !texto.empty() && texto[0] != ' ')
-        ImageList1.Draw(c, r.left + 2, r.top + 1, 3);
-    c.brush.style = ui::BrushStyle::Clear;
-    c.TextOut(r.left + 20, r.top + 1, texto);
+    fp::Detalle d{MarcaLista, 0, false};
+    fp::DibujarFilaDetalle(c, listSelFP, i, r, s, d, ImageList1);
+    MarcaLista = d.marca;
 }
 
 // ---- back, print, leave ---------------------------------------------------------------
@@ -346,33 +332,12 @@ void TForm3::ImprimirTitulo(const std::vector<int>& regiones) {
 // A place's report needs a province, comarca or zone whose places are on show.
 void TForm3::ImprimirLugar() {
     if (!Lugares.HayLugarElegido()) return;
-    std::vector<std::string> lineas{T(289) + ": " + g::Recortar(Lugares.EtiquetaLugar) + " - " + T(113)};
-    std::vector<int> negritas;
-    auto filas = Lugares.FilasDelLugar();
-    filas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
-    for (const auto& f : filas) {
-        if (!f.texto.empty() && f.texto[0] == '-') negritas.push_back(static_cast<int>(lineas.size()));
-        for (const auto& l : lugares::LineasDeInforme(f)) lineas.push_back(l);
-    }
-    Imprimir(lineas, negritas, true);
+    const auto inf = Lugares.InformeDelLugar();
+    Imprimir(inf.lineas, inf.negritas, true);
 }
 
-// Every report of the screen: line 0 its heading, the bold lines marked, and
-// printed once the print dialog is confirmed.
 void TForm3::Imprimir(const std::vector<std::string>& lineas, const std::vector<int>& negritas, bool tresColumnas) {
-    if (lineas.empty()) return;
-    g::TablaInforme& t = g::Informe(1);
-    const int n = std::min<int>(static_cast<int>(lineas.size()) - 1, g::kLineasInforme);
-    for (int i = 0; i <= n; ++i) t[static_cast<std::size_t>(i)] = lineas[static_cast<std::size_t>(i)];
-    auto& bold = g::Negritas();
-    bold.Vaciar();
-    for (int b : negritas) bold.Anadir(b);
-    if (!impri.Execute()) {
-        bold.Vaciar();
-        return;
-    }
-    const bool ok = tresColumnas ? ImprimirTresColumnas(app, t, n, true) : ImprimirUnaColumna(app, t, n, true, 10);
-    if (!ok) g::Avisar(kNoSeHaPodidoImprimir);
+    fp::ImprimirInforme(app, impri, lineas, negritas, tresColumnas);
 }
 
 void TForm3::botSalirClick() {

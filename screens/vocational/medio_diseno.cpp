@@ -2,6 +2,7 @@
 // and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
+#include "fp_comun.h"
 #include "imagenes.h"
 #include "medio.h"
 
@@ -136,12 +137,7 @@ void TForm3::CargarCatalogo() {
     Mosaico(TilIzq, g::ImagenCompartida::Marcoiz);
     he.Picture = ui::Bitmap::FromPixbuf(g::Imagen(g::ImagenCompartida::Heli));
     HeliPeque.Picture = he.Picture;
-    ImageListIconos.frames.Clear();
-    ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
-    ImageList1.frames.Clear();
-    ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
-    Lugares.CargarMapas();
-    g::CargarCatalogoFp();
+    fp::PrepararPrimeraVista(ImageListIconos, ImageList1, Lugares);
 }
 
 void TForm3::Refrescar() {

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "familias_fp.h"
+
 namespace medio {
 
-struct Grupo {
-    std::string nombre;
-    int familia[3] = {0, 0, 0};
-};
+using Grupo = familias::Grupo;
 // The nine GM groups (familias lines 30 to 38).
 std::vector<Grupo> Grupos();
-inline constexpr int kGrupoConExtras = 6;
+inline constexpr int kGrupoConExtras = familias::kGrupoConExtras;
 
 // Family numbers listed for group g (1..9): its non-zero families, and for
 // group 6 every extra family after them.

@@ -2,10 +2,22 @@
 #include "itineraries/itinerarios.h"
 #include "medio.h"
 #include "registro.h"
+#include "superior.h"
 
 namespace pantallas {
 
 void RegistrarFp(Fabricas& f) {
+    f["TForm8"] = [](ui::Application& a) -> ui::Form& {
+        auto& f8 = a.CreateForm<TForm8>();
+        // Door 3 of the main screen opens grado superior at its menu.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirPuerta[3] = [&f8] {
+                f8.AbrirDesdePuerta();
+                f8.Show();
+                return true;
+            };
+        return f8;
+    };
     f["TForm3"] = [](ui::Application& a) -> ui::Form& {
         auto& f3 = a.CreateForm<TForm3>();
         // Door 5 of the main screen opens grado medio at its menu.
