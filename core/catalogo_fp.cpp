@@ -150,6 +150,7 @@ void LeerCuestionarioGm(const Tabla75& t, CatalogoFp& c) {
 
 bool CargarCatalogoFp() {
     CatalogoFp& c = CatFp();
+    c.cargado = true;
     bool ok = true;
     ok &= CargarTabla(RutaIdioma("fp2"), c.fp2, 60);
     c.fp2Inicio.fill(0);
@@ -175,5 +176,7 @@ bool CargarCatalogoFp() {
     LeerCuestionarioGm(*cues, c);
     return ok;
 }
+
+bool CargarCatalogoFpUnaVez() { return CatFp().cargado || CargarCatalogoFp(); }
 
 }  // namespace globales

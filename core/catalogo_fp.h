@@ -65,6 +65,7 @@ struct CatalogoFp {
     std::array<TextoFijo<75>, kEnunciadosCuesGm + 1> enunciado{};
     std::array<ItemCuesGm, kItemsCuesGm + 1> item{};
     int numItems = 0;
+    bool cargado = false;  // read by the first FP screen shown
 
     int NumFamilias() const { return fp2Familias.cuenta; }
     // Line of fp2 where family f (1..families+1) starts; families+1 is one
@@ -78,6 +79,9 @@ void LiberarCatalogoFp();
 // Loads every table above (language files from the language folder). False
 // when a file was missing; the user has been told.
 bool CargarCatalogoFp();
+// The same, once: the FP screens that share these tables call it when first
+// shown.
+bool CargarCatalogoFpUnaVez();
 
 // Readers, exposed for tests: the place lists with their key rewrite (list 4:
 // "A" becomes "5" and, from the first "5" line on, character 45 is the

@@ -112,6 +112,8 @@ private:
     void ListarProvincias();
     void ListarPueblos();
     void AbrirComarca(int comarca);
+    // Heading of the place-first view.
+    std::string TituloDeLugares() const;
 
     ui::Form& f_;
     Nivel nivel_;

@@ -141,7 +141,7 @@ void TForm3::CargarCatalogo() {
     ImageList1.frames.Clear();
     ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     Lugares.CargarMapas();
-    g::CargarCatalogoFp();
+    g::CargarCatalogoFpUnaVez();
 }
 
 void TForm3::Refrescar() {
