@@ -24,6 +24,8 @@ void TFIniPro::Disenar() {
     LabelFPIp1.SetBounds(40, 34, 680, 38);
     LabelAno.SetBounds(740, 34, 250, 38);
     LabelAno.alignment = ui::Alignment::Right;
+    LabelFPIp1.Transparent = true;
+    LabelAno.Transparent = true;
 
     PanelSelTit0.SetBounds(20, 76, 974, 28);
     LabelAyu0.SetBounds(302, 5, 660, 18);
@@ -56,6 +58,9 @@ void TFIniPro::Disenar() {
     BotLug.SetBounds(190, 676, 320, 34);
     BotRetrocederFP.SetBounds(20, 676, 130, 34);
     Lugares.Disenar(20, 110);
+    // The provinces and towns take the map's place: this screen hides the map
+    // while they are listed.
+    Lugares.ListSelLugFP.SetBounds(20, 110, 281, 540);
 }
 
 void TFIniPro::Conectar() {

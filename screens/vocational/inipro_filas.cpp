@@ -168,9 +168,10 @@ Informe InformeDelPrograma(const Catalogo& c, int p, int region, const std::vect
     inf.negritas.push_back(static_cast<int>(L.size()));
     L.push_back("***  " + lugares::RegionEnMayusculas(region) + "  ***");
     for (const auto& f : filas) {
-        std::string l = g::QuitarBlancosFinales(f.texto);
-        if (!f.telefono.empty()) l = g::AjustarAncho(l, 44) + "  " + f.telefono;
-        L.push_back(g::QuitarBlancosFinales(l));
+        const std::string l = g::QuitarBlancosFinales(f.texto);
+        if (!f.telefono.empty()) L.push_back(g::AjustarAncho(l, 44) + "  " + f.telefono);
+        else if (g::EsBlanco(l)) L.push_back("");
+        else Anadir(L, {l});
     }
     return inf;
 }
@@ -178,8 +179,11 @@ Informe InformeDelPrograma(const Catalogo& c, int p, int region, const std::vect
 Informe InformeDelLugar(const std::string& etiqueta, const std::vector<lugares::Fila>& filas) {
     Informe inf;
     inf.lineas.push_back(Texto(289) + ": " + g::Recortar(etiqueta) + " - " + Texto(172));
-    for (const auto& f : filas)
+    for (const auto& f : filas) {
+        // A place stands out from the programmes under it.
+        if (!f.texto.empty() && f.texto[0] == '-') inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
         for (auto& l : lugares::LineasDeInforme(f)) inf.lineas.push_back(std::move(l));
+    }
     return inf;
 }
 
