@@ -95,23 +95,9 @@ protected:
             v.push_back(g::QuitarBlancosFinales(fi->Lugares.reja.CellText(0, r)));
         return v;
     }
-    static std::string Pdf(const std::string& pdf) {
-        std::string out;
-        if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r")) {
-            char b[4096];
-            std::size_t n;
-            while ((n = std::fread(b, 1, sizeof b, p)) > 0) out.append(b, n);
-            ::pclose(p);
-        }
-        return out;
-    }
-    static void EnOrden(const std::string& texto, const V& partes) {
-        std::size_t pos = 0;
-        for (const auto& s : partes) {
-            const auto p = texto.find(s, pos);
-            EXPECT_NE(p, std::string::npos) << s << "\n" << texto;
-            if (p != std::string::npos) pos = p;
-        }
+    static std::string Pdf(const std::string& pdf) { return prueba::TextoDePdf(pdf); }
+    static void EnOrden(const std::string& texto, const std::vector<std::string>& partes) {
+        prueba::EnOrden(texto, partes);
     }
     // The map point of a region (the fixture's grid gives each pixel its
     // nearest region mark).
