@@ -84,8 +84,8 @@ void TFIniPro::TimerAyudaTimer() {
 }
 
 void TFIniPro::TimerAyuTimer() {
-    if (!PanelSelTit0.Visible) return;
-    if (LabelAyu0.Left > kAyu0Hasta) LabelAyu0.Left -= kAyu0Paso;
+    // A hidden title bar stops it; going back to the areas starts it again.
+    if (PanelSelTit0.Visible && LabelAyu0.Left > kAyu0Hasta) LabelAyu0.Left -= kAyu0Paso;
     else TimerAyu.Stop();
 }
 
@@ -294,6 +294,7 @@ void TFIniPro::BotRetrocederFPClick() {
                  &ListFPExpli, &ListTitFP},
                 false);
         Mostrar({&ListSelFp, &PanelSelTit0}, true);
+        if (LabelAyu0.Left > kAyu0Hasta) TimerAyu.Start();
         ListSelFp.ItemIndex = -1;
         AreaBajoRaton = 0;
         BloqueoAreas = false;

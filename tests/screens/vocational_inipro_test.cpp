@@ -211,6 +211,11 @@ TEST_F(IniPro, PorProgramaDelAreaALosLugaresDeUnaRegion) {
         "expect TFIniPro.PanelAyuda.visible = true\n"
         "expect TFIniPro.LabelAyu6.caption = t574\n"
         "expect TFIniPro.chica.picture = 56x168\n"
+        // Then the title bar's label slides from 302 to 78 and stops.
+        "wait 5000\n"
+        "expect TFIniPro.LabelAyu0.left = 78\n"
+        "expect TFIniPro.TimerAyu.enabled = false\n"
+        "expect TFIniPro.TimerAyuda.enabled = false\n"
         "hover TFIniPro.ListSelFp 20 126\n"
         "expect TFIniPro.ListSelFp.itemindex = 3\n"
         "click TFIniPro.ListSelFp row 1\n"
