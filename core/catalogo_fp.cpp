@@ -150,6 +150,8 @@ void LeerCuestionarioGm(const Tabla75& t, CatalogoFp& c) {
 
 bool CargarCatalogoFp() {
     CatalogoFp& c = CatFp();
+    // Set first: a missing file is told once, not at every screen shown.
+    c.cargado = true;
     bool ok = true;
     ok &= CargarTabla(RutaIdioma("fp2"), c.fp2, 60);
     c.fp2Inicio.fill(0);
@@ -173,8 +175,9 @@ bool CargarCatalogoFp() {
     auto cues = std::make_unique<Tabla75>();
     ok &= CargarTabla(RutaIdioma("cuesgm"), *cues, 75);
     LeerCuestionarioGm(*cues, c);
-    c.cargado = true;
     return ok;
 }
+
+bool CargarCatalogoFpUnaVez() { return CatFp().cargado || CargarCatalogoFp(); }
 
 }  // namespace globales

@@ -79,6 +79,9 @@ void LiberarCatalogoFp();
 // Loads every table above (language files from the language folder). False
 // when a file was missing; the user has been told.
 bool CargarCatalogoFp();
+// The same, once: the FP screens that share these tables call it when first
+// shown.
+bool CargarCatalogoFpUnaVez();
 
 // Readers, exposed for tests: the place lists with their key rewrite (list 4:
 // "A" becomes "5" and, from the first "5" line on, character 45 is the

@@ -18,7 +18,7 @@ void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm6, TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
-void RegistrarFp(Fabricas& f);           // vocational/: TForm8, TForm3
+void RegistrarFp(Fabricas& f);           // vocational/: TForm8, TForm3, TFIniPro
 void RegistrarCertificados(Fabricas& f); // certificates/: TCertifica, TFormCat
 
 // Every area's factories.

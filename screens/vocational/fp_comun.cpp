@@ -13,7 +13,7 @@ namespace g = globales;
 namespace fp {
 
 void CargarCatalogoUnaVez() {
-    if (!g::CatFp().cargado) g::CargarCatalogoFp();
+    g::CargarCatalogoFpUnaVez();
 }
 
 void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares::VistaLugares& lugares) {

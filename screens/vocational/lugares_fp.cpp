@@ -119,7 +119,7 @@ void VistaLugares::AbrirTitulo(int titulo) {
     PanelMapas.Show();
     radio_ = 1;
     relleno_ = ui::colores::White;
-    TimerEstrellas.Start();
+    if (nivel_ != Nivel::Programas) TimerEstrellas.Start();  // the programmes' map has no marks
 }
 
 void VistaLugares::TimerEstrellasTimer() {
@@ -184,7 +184,10 @@ void VistaLugares::ElegirRegion(int region) {
     if (ModoPorTitulo) {
         if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(323);
         auto filas = LugaresDeTituloEnRegion(nivel_, Titulo, region);
-        if (filas.empty()) filas.push_back({T(292), "", 0});
+        if (filas.empty()) {
+            if (nivel_ == Nivel::Programas) f_.app.Beep();
+            filas.push_back({T(292), "", 0});
+        }
         RejaConTitulos = false;
         MostrarRejilla(filas);
         if (enl_.lugaresDeTitulo) enl_.lugaresDeTitulo(region, filas);
@@ -202,7 +205,8 @@ void VistaLugares::ElegirRegion(int region) {
         ListSelLugFPClick();
         return;
     }
-    if (region == kCataluna || region == kMadrid) {
+    // The programmes have no detailed maps: their provinces are listed.
+    if ((region == kCataluna || region == kMadrid) && nivel_ != Nivel::Programas) {
         PanelMapas.Show();
         mapa.Hide();
         (region == kCataluna ? mapac : mapam).Show();
@@ -272,7 +276,8 @@ void VistaLugares::EntrarPorLugar() {
     ReponerMapa();
     PanelMapas.Show();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
+    VerTodaFP = false;
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
     reja.cursor = ui::Cursor::HandPoint;
     MostrarRejilla({});
     reja.Show();
@@ -290,9 +295,10 @@ void VistaLugares::ListSelLugFPClick() {
         const int n = provincias_.size() == 1 ? 1 : fila + 1;
         if (n < 1 || n > static_cast<int>(provincias_.size())) return;
         Comarca = Zona = 0;
-        ambito_ = AmbitoDeProvincia(primera_ + n - 1);
+        const int provincia = ProvinciaLeida(nivel_, primera_ + n - 1);
+        ambito_ = AmbitoDeProvincia(provincia);
         EtiquetaLugar = provincias_[static_cast<std::size_t>(n - 1)];
-        largos_ = NombresLargos(ClaveProvincia(primera_ + n - 1));
+        largos_ = NombresLargos(ClaveProvincia(provincia), nivel_);
         AbrirLugares();
         ListarPueblos();
         ListSelLugFP.Show();
@@ -312,7 +318,7 @@ void VistaLugares::AbrirLugares() {
         enl_.BotTodaFP->Show();
         enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
     }
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(VerTodaFP ? 391 : SoloNivel());
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
     rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
     RejaConTitulos = true;
@@ -344,7 +350,7 @@ void VistaLugares::BotTodaFPClick() {
 }
 
 void VistaLugares::ListarPueblos() {
-    pueblos_ = Pueblos(ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), largos_);
+    pueblos_ = Pueblos(ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), largos_, nivel_);
     ListSelLugFP.Clear();
     for (const auto& p : pueblos_) ListSelLugFP.Add(p.nombre);
     ListSelLugFP.ItemIndex = -1;
@@ -352,7 +358,7 @@ void VistaLugares::ListarPueblos() {
 
 void VistaLugares::rejaDblClick() {
     const int fila = reja.Row;
-    if (!RejaConTitulos || fila < 0 || fila >= static_cast<int>(FilaTitulo.size())) return;
+    if (!RejaConTitulos || !enl_.abrirTitulo || fila < 0 || fila >= static_cast<int>(FilaTitulo.size())) return;
     const int t = FilaTitulo[static_cast<std::size_t>(fila)];
     if (t == 0) return;
     RejaConTitulos = false;
@@ -386,6 +392,11 @@ void VistaLugares::rejaDrawCell(ui::Canvas& c, int col, int fila, ui::Rect r, ui
     c.TextOut(r.left + 2, r.top + 1, texto);
 }
 
+std::string VistaLugares::TituloDeLugares() const {
+    if (nivel_ == Nivel::Programas) return T(294);
+    return T(190) + " - " + T(VerTodaFP ? 391 : SoloNivel());
+}
+
 // ---- back ---------------------------------------------------------------------
 
 VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
@@ -412,8 +423,8 @@ VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
         MostrarRejilla({});
         LabelEjemplo.Hide();
         if (enl_.PanelCarSel) enl_.PanelCarSel->Caption.clear();
-        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(190) + " - " + T(SoloNivel());
         VerTodaFP = false;
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
         return Paso::Mapa;
     }
     if (enl_.BotImprimir) enl_.BotImprimir->Hide();

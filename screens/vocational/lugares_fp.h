@@ -122,6 +122,8 @@ private:
     void AbrirComarca(int comarca);
     // "Only grado medio" or "only grado superior": the level's own titles.
     int SoloNivel() const { return nivel_ == Nivel::Medio ? 390 : 392; }
+    // Heading of the place-first view.
+    std::string TituloDeLugares() const;
 
     ui::Form& f_;
     Nivel nivel_;

@@ -6,6 +6,7 @@
 #include "catalogo_fp.h"
 #include "globales.h"
 #include "informe.h"
+#include "inipro_filas.h"
 #include "textos.h"
 
 namespace lugares {
@@ -19,9 +20,13 @@ constexpr const char* kClave[kProvincias] = {
     "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
     "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
 
-const registros::DatLug& Matriz(Nivel n) { return n == Nivel::Medio ? g::CatFp().datluggm : g::Cat().datluggs; }
+const registros::DatLug& Matriz(Nivel n) {
+    if (n == Nivel::Programas) return g::CatFp().datlugip;
+    return n == Nivel::Medio ? g::CatFp().datluggm : g::Cat().datluggs;
+}
 
-const g::ListaLugares* Lista(int tabla) {
+const g::ListaLugares* Lista(int tabla, Nivel n) {
+    if (n == Nivel::Programas && tabla == 2) return &inipro::Programas().lu2;
     return tabla >= 1 && tabla <= 4 ? &g::CatFp().lu[static_cast<std::size_t>(tabla)] : nullptr;
 }
 
@@ -31,8 +36,9 @@ int Tabla(const std::string& clave) { return clave.size() == 2 ? clave[0] - '0' 
 
 std::string ClaveProvincia(int n) { return n >= 1 && n <= kProvincias ? kClave[n - 1] : std::string(); }
 
-bool NombresLargos(const std::string& clave) {
+bool NombresLargos(const std::string& clave, Nivel n) {
     static const char* const largos[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
+    if (n == Nivel::Programas && clave == "2H") return false;
     return std::any_of(std::begin(largos), std::end(largos), [&](const char* k) { return clave == k; });
 }
 
@@ -53,6 +59,8 @@ std::string NombreProvincia(int provincia) {
     return g::Recortar(g::ColumnasTexto(g::Cat().comunida.linea(19 + provincia), 3, 0));
 }
 
+int ProvinciaLeida(Nivel n, int provincia) { return n == Nivel::Programas && provincia == 35 ? 34 : provincia; }
+
 std::vector<std::string> ProvinciasDeRegion(int region) {
     std::vector<std::string> v;
     const auto& c = g::Cat().comunida;
@@ -69,6 +77,7 @@ std::vector<std::string> ProvinciasDeRegion(int region) {
 }
 
 std::string NombreTitulo(Nivel n, int titulo) {
+    if (n == Nivel::Programas) return inipro::TextoPrograma(inipro::Programas(), titulo);
     const auto& t = n == Nivel::Medio ? g::CatFp().fp2 : g::Cat().fp;
     if (titulo < 1 || titulo > t.cuenta) return {};
     return g::Recortar(t.linea(titulo));
@@ -94,7 +103,7 @@ std::array<bool, kRegiones + 1> RegionesConTitulo(Nivel n, int titulo) {
         const int p0 = PrimeraProvincia(i);
         for (int p = p0; p >= 1 && p < p0 + NumProvincias(i) && !r[static_cast<std::size_t>(i)]; ++p) {
             const std::string k = ClaveProvincia(p);
-            const auto* lista = Lista(Tabla(k));
+            const auto* lista = Lista(Tabla(k), n);
             if (!lista) continue;
             for (int l = 1; l <= lista->cuenta; ++l)
                 if (lista->l[static_cast<std::size_t>(l)].codigo == k[1] && EnsenaTitulo(n, Tabla(k), l, titulo)) {
@@ -112,7 +121,7 @@ std::vector<Fila> LugaresDeTituloEnRegion(Nivel n, int titulo, int region) {
     if (p0 < 1) return v;
     // All of a region's provinces live in its first province's list.
     const int tabla = Tabla(ClaveProvincia(p0));
-    const auto* lista = Lista(tabla);
+    const auto* lista = Lista(tabla, n);
     if (!lista) return v;
     for (int p = p0; p < p0 + np; ++p) {
         const char codigo = ClaveProvincia(p)[1];
@@ -150,7 +159,7 @@ Ambito AmbitoDeZona(int zona) {
 
 std::vector<int> LugaresDe(Nivel n, const Ambito& a, bool todo) {
     std::vector<int> v;
-    const auto* lista = Lista(a.tabla);
+    const auto* lista = Lista(a.tabla, n);
     if (!lista) return v;
     for (int l = 1; l <= lista->cuenta; ++l) {
         const auto& lu = lista->l[static_cast<std::size_t>(l)];
@@ -160,9 +169,9 @@ std::vector<int> LugaresDe(Nivel n, const Ambito& a, bool todo) {
     return v;
 }
 
-std::vector<Pueblo> Pueblos(const Ambito& a, const std::vector<int>& lugares, bool largos) {
+std::vector<Pueblo> Pueblos(const Ambito& a, const std::vector<int>& lugares, bool largos, Nivel n) {
     std::vector<Pueblo> v;
-    const auto* lista = Lista(a.tabla);
+    const auto* lista = Lista(a.tabla, n);
     if (!lista) return v;
     for (int l : lugares) {
         const std::string nombre =
@@ -182,7 +191,7 @@ int Rejilla::FilaDe(int lugar) const {
 Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares, bool todo,
                        const std::string& textoPcpi) {
     Rejilla r;
-    const auto* lista = Lista(a.tabla);
+    const auto* lista = Lista(a.tabla, n);
     if (!lista) return r;
     const auto& fp = g::Cat().fp;
     const auto& fp2 = g::CatFp().fp2;
@@ -191,7 +200,9 @@ Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares
         const auto& lu = lista->l[static_cast<std::size_t>(l)];
         std::vector<Fila> titulos;
         if (!todo) {
-            for (int t : TitulosDeLugar(n, a.tabla, l)) titulos.push_back({NombreTitulo(n, t), "", t});
+            // Programmes are not opened from the grid.
+            for (int t : TitulosDeLugar(n, a.tabla, l))
+                titulos.push_back({NombreTitulo(n, t), "", n == Nivel::Programas ? 0 : t});
         } else {
             auto nivel = [&](Nivel nv, const g::Tabla60& tabla, const std::string& prefijo) {
                 const auto ts = TitulosDeLugar(nv, a.tabla, l);

@@ -2,7 +2,9 @@
 // the regions that teach a title, a title's places in a region, the towns of
 // a province and the places of a province, comarca or zone with what they
 // teach. Both FP screens (grado medio and grado superior) and their printed
-// reports use these rows; they know nothing of components.
+// reports use these rows, and so does the initial qualification screen for
+// its programmes (its own copy of place list 2); they know nothing of
+// components.
 #pragma once
 
 #include <array>
@@ -12,7 +14,7 @@
 
 namespace lugares {
 
-enum class Nivel { Medio, Superior };
+enum class Nivel { Medio, Superior, Programas };
 
 inline constexpr int kRegiones = 19;
 inline constexpr int kProvincias = 64;
@@ -22,8 +24,9 @@ inline constexpr int kLineasParaElegirRegiones = 151;
 
 // Province n (1..64): place list (first character) and province code.
 std::string ClaveProvincia(int n);
-// Town names of these provinces are long (35 characters instead of 17).
-bool NombresLargos(const std::string& clave);
+// Town names of these provinces are long (35 characters instead of 17); the
+// programmes' private list 2 keeps its "H" towns short.
+bool NombresLargos(const std::string& clave, Nivel n = Nivel::Medio);
 
 int PrimeraProvincia(int region);
 // The provinces a region's places are searched in: first(i) .. first(i+1) - 1.
@@ -32,6 +35,9 @@ int NumProvincias(int region);
 // it has none.
 std::vector<std::string> ProvinciasDeRegion(int region);
 std::string NombreProvincia(int provincia);
+// The province whose places the place-first view lists: the programmes read
+// province 35 as 34 (their "A" places are filed with the province's own).
+int ProvinciaLeida(Nivel n, int provincia);
 
 // The level's title list: line `titulo` trimmed.
 std::string NombreTitulo(Nivel n, int titulo);
@@ -75,7 +81,8 @@ struct Pueblo {
     std::string nombre;
     int lugar = 0;
 };
-std::vector<Pueblo> Pueblos(const Ambito& a, const std::vector<int>& lugares, bool largos);
+std::vector<Pueblo> Pueblos(const Ambito& a, const std::vector<int>& lugares, bool largos,
+                           Nivel n = Nivel::Medio);
 
 // The grid of the places: "-" + place | phone, then the titles it teaches
 // (of the level, or every level with `todo`), a blank row after each; a place

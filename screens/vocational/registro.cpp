@@ -1,4 +1,5 @@
 #include "hub/principal.h"
+#include "inipro.h"
 #include "itineraries/itinerarios.h"
 #include "medio.h"
 #include "registro.h"
@@ -45,6 +46,25 @@ void RegistrarFp(Fabricas& f) {
             f3.MostrarItinerarios = [it] { it->Show(); };
         }
         return f3;
+    };
+    f["TFIniPro"] = [](ui::Application& a) -> ui::Form& {
+        auto& fi = a.CreateForm<TFIniPro>();
+        // Door 6 of the main screen: the areas, the places button and back.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirPuerta[6] = [&fi] {
+                fi.AbrirComoPuerta();
+                fi.Show();
+                return true;
+            };
+        // The itineraries screen stays open beneath; leaving comes back to it.
+        if (TForm2* it = a.Find<TForm2>())
+            it->AbrirIniciales = [&fi] {
+                fi.DesdeItinerarios = true;
+                fi.AbrirConAyuda();
+                fi.Show();
+                return true;
+            };
+        return fi;
     };
 }
 

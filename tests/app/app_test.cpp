@@ -191,6 +191,31 @@ expect Tprofe.BotNo.visible = true
     ASSERT_EQ(s.codigo, 0) << s.out << s.err;
 }
 
+// Door 6 on the shipped data: an area's programmes, one chosen, its places in
+// a region, and back to the main screen.
+TEST(Program, DoorSixOpensTheInitialQualificationProgrammes) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    Carpeta c;
+    c.escribir("guion", R"(wait 5600
+click Tform0.LabelFPip
+wait 2400
+expect TFIniPro.visible = true
+expect TFIniPro.ListSelFp.count = 9
+click TFIniPro.ListSelFp row 0
+expect TFIniPro.ListTitFP.visible = true
+click TFIniPro.ListTitFP row 1
+expect TFIniPro.PanelCarSel.caption = "Auxiliar de oficina"
+click TFIniPro.BotRequisitos
+expect TFIniPro.Listsel.items[0] = "REQUISITOS PARA ENTRAR EN UN PCPI"
+click TFIniPro.BotRetrocederFP
+expect TFIniPro.ListSelFp.visible = true
+click TFIniPro.BotRetrocederFP
+expect Tform0.visible = true
+)");
+    const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+}
+
 // The shipped data through the degree screen's doors: the highest threshold
 // lists a few degrees, a degree's detail names its universities, and the
 // weighting documents are every PDF of the program's folder, in order.

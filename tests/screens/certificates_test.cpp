@@ -148,23 +148,9 @@ protected:
         prog.Escribir("certificah", kCertificah);
     }
     bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
-    static std::string Pdf(const std::string& pdf) {
-        std::string out;
-        if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r")) {
-            char b[4096];
-            std::size_t n;
-            while ((n = std::fread(b, 1, sizeof b, p)) > 0) out.append(b, n);
-            ::pclose(p);
-        }
-        return out;
-    }
+    static std::string Pdf(const std::string& pdf) { return prueba::TextoDePdf(pdf); }
     static void EnOrden(const std::string& texto, const std::vector<std::string>& partes) {
-        std::size_t pos = 0;
-        for (const auto& s : partes) {
-            const auto p = texto.find(s, pos);
-            EXPECT_NE(p, std::string::npos) << s << "\n" << texto;
-            if (p != std::string::npos) pos = p;
-        }
+        prueba::EnOrden(texto, partes);
     }
 
     prueba::Programa prog;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,28 @@ private:
     Carpeta carpeta_;
     std::string dir_ = carpeta_.ruta();
 };
+
+// The text of a printed PDF, as pdftotext lays it out.
+inline std::string TextoDePdf(const std::string& pdf) {
+    std::string out;
+    if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r")) {
+        char b[4096];
+        std::size_t n;
+        while ((n = std::fread(b, 1, sizeof b, p)) > 0) out.append(b, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// Every part is found in the text, each after the one before.
+inline void EnOrden(const std::string& texto, const std::vector<std::string>& partes) {
+    std::size_t pos = 0;
+    for (const auto& s : partes) {
+        const auto p = texto.find(s, pos);
+        EXPECT_NE(p, std::string::npos) << s << "\n" << texto;
+        if (p != std::string::npos) pos = p;
+    }
+}
 
 // Runs a script of user actions; a failing line fails the test with the
 // script's own message.

@@ -4,9 +4,9 @@
 
 #include "catalogo.h"
 #include "catalogo_fp.h"
+#include "catalogo_fp_prueba.h"
 #include "hub/aviso.h"
 #include "hub/principal.h"
-#include "catalogo_fp_prueba.h"
 #include "imagenes.h"
 #include "programa.h"
 #include "registros.h"
