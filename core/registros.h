@@ -225,6 +225,8 @@ constexpr Columnas fraseA{1, 4}, fraseB{6, 9}, fraseTexto{11, 70};
 constexpr Columnas fraseLarga{1, 115}, fraseLargaCola{116, 134};
 // fami_estad.txt
 constexpr Columnas estadEstudios{1, 4}, estadEmpleo{6, 10};
+// where the row's figures come from: kFuenteOficial or kFuenteEjemplo
+constexpr Columnas estadFuente{12, 12};
 }  // namespace col
 
 // Line and block sizes of the text files with positional structure.

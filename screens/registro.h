@@ -20,6 +20,7 @@ void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe
 void RegistrarFp(Fabricas& f);           // vocational/: TForm8, TForm3, TFIniPro
 void RegistrarCertificados(Fabricas& f); // certificates/: TCertifica, TFormCat
+void RegistrarEstadisticas(Fabricas& f); // statistics/: TEstadisticas
 
 // Every area's factories.
 inline Fabricas TodasLasFabricas() {
@@ -30,6 +31,7 @@ inline Fabricas TodasLasFabricas() {
     RegistrarCuestionarios(f);
     RegistrarFp(f);
     RegistrarCertificados(f);
+    RegistrarEstadisticas(f);
     return f;
 }
 

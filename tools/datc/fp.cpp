@@ -408,6 +408,9 @@ void Compilador::Estado::estadistica() {
                 aviso(t.nombre, f.linea, "FE-4", std::string(c) + " above 24.7 overflows the comparison chart");
             PonerColumnas(l, cols, v);
         }
+        PonerColumnas(l, col::estadFuente,
+                      std::string(1, t.get(f, "fuente") == "oficial" ? registros::kFuenteOficial
+                                                                     : registros::kFuenteEjemplo));
         out.push_back(QuitarFinal(l));
     }
     ponerLineas("", "fami_estad.txt", out);
