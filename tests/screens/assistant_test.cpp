@@ -25,6 +25,7 @@ protected:
         // Topics 17 and 19 only: nothing on diversification.
         prog.Escribir("informa", "17Requisitos\n19GRADO SUPERIOR   \n19Dos cursos\n");
         ASSERT_TRUE(prog.Arrancar());
+        avisos.clear();  // this folder has no maps: start-up says so
         auto fabricas = pantallas::TodasLasFabricas();
         for (const char* n : {"Tform0", "TForm4", "TForm5"}) fabricas[n](app);
         hub = app.Find<Tform0>();
@@ -42,7 +43,7 @@ protected:
         std::vector<std::string> v;
         for (int paso = 2; paso <= 8; ++paso)
             for (ui::Button* b : f5->BotonesDePaso(paso))
-                if (b->Visible) v.push_back(b->Name());
+                if (b->Visible) v.push_back(b->Name);
         return v;
     }
 
@@ -139,10 +140,10 @@ TEST_F(Asistente, LaRutaDesliza_LosTextosSubenYLasFlechasParpadean) {
     EXPECT_EQ(f5->texto4.Caption, "t498\nt499");
     EXPECT_EQ(f5->Panel1.Top, f5->LabelT1.Top);
     EXPECT_EQ(f5->texto4.Top, f5->Panel1.Height);
-    EXPECT_TRUE(f5->Image4.Visible);  // toggled at ticks 3 and ... not yet 6
+    EXPECT_FALSE(f5->Image4.Visible);  // hidden at tick 3
     Esperar(100);
     EXPECT_EQ(f5->texto4.Top, f5->Panel1.Height - 2);
-    EXPECT_FALSE(f5->Image4.Visible);
+    EXPECT_TRUE(f5->Image4.Visible);  // and back at tick 6
     // The text goes above the top after height/2 + 1 moving ticks.
     const int porFase = 5 + f5->Panel1.Height / 2 + 1;
     Esperar(100 * (porFase - 6));
@@ -229,7 +230,7 @@ TEST_F(Asistente, PanelesDeInformacion) {
     EXPECT_EQ(f5->PanelFP2.Left, 400);
     f5->BotCerrar2Click();
     EXPECT_FALSE(f5->PanelFP2.Visible);
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(avisos, std::vector<std::string>{});
 }
 
 TEST_F(Asistente, BotonesDePantallasQueAunNoEstan) {
