@@ -1,4 +1,5 @@
 #include "aviso.h"
+#include "formlomce.h"
 #include "principal.h"
 #include "registro.h"
 
@@ -7,6 +8,16 @@ namespace pantallas {
 void RegistrarPrincipal(Fabricas& f) {
     f["Tform0"] = [](ui::Application& a) -> ui::Form& { return a.CreateForm<Tform0>(); };
     f["TForm4"] = [](ui::Application& a) -> ui::Form& { return a.CreateForm<TForm4>(); };
+    f["TFlomce"] = [](ui::Application& a) -> ui::Form& {
+        auto& lomce = a.CreateForm<TFlomce>();
+        // The education-law panel of the main screen opens the news.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirLomce = [&lomce] {
+                lomce.Show();
+                return true;
+            };
+        return lomce;
+    };
 }
 
 }  // namespace pantallas
