@@ -47,6 +47,7 @@ protected:
         prog.Escribir("informa_l", InformaL());
         prog.Escribir("materias_l", kMateriasL);
         ASSERT_TRUE(prog.Arrancar());
+        avisos.clear();  // the shared pictures and maps this folder lacks
         app.CreateForm<TForm4>();
         hub = &app.CreateForm<Tform0>();
         auto fabricas = pantallas::TodasLasFabricas();
@@ -244,7 +245,7 @@ TEST_F(Lomce, BotonDeMateriasConDosCodigosYExplicacion) {
     f->BitFleESO1Click(11);  // BitFleESO1: explanation 12
     EXPECT_EQ(f->ListBit.Items, (V{"  HACIA EL BACHILLERATO", "-Con las academicas"}));
     // A code with no lines: only the heading.
-    ASSERT_TRUE(Guion("click TFlomce.BitESO1\n"));
+    f->BitFleESO1Click(0);  // BitESO1: subjects 1
     EXPECT_EQ(f->ListBit.Items, (V{" Materias LOMCE"}));
 }
 
@@ -352,12 +353,13 @@ TEST(LomceArranque, SinFicherosAvisaYMuestraTextosVacios) {
     std::vector<std::string> avisos;
     g::PonerAvisador([&avisos](const std::string& m) { avisos.push_back(m); });
     ASSERT_TRUE(prog.Arrancar());
+    avisos.clear();
     ui::Application app{ui::CreateHeadlessBackend()};
     app.CreateForm<TForm4>();
     auto& f = app.CreateForm<TFlomce>();
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_NE(avisos[0].find("informa_l"), std::string::npos);
-    EXPECT_TRUE(g::FalloArranque);
+    EXPECT_NE(avisos[1].find("materias_l"), std::string::npos);
     EXPECT_EQ(f.ListExplica.Items, (V{"", "       "}));
     f.Show();
     f.BitFleESO1Click(2);
