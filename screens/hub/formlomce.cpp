@@ -72,13 +72,15 @@ void TFlomce::MostrarPaso() {
     TimerPar.Start();
 }
 
-// Every picture button, shape, picture and label shows; the picture
+// Every button, shape, picture and label shows; the diagram and picture
 // buttons take the hints in their component order (see formlomce.h).
 void TFlomce::MostrarTodo() {
     std::size_t ayuda = 1;
     for (const auto& comp : Components()) {
         ui::Component* c = comp.get();
-        if (auto* b = dynamic_cast<ui::PictureButton*>(c)) {
+        const bool diagrama = std::find(Botones.begin(), Botones.end(), c) != Botones.end();
+        if (diagrama || dynamic_cast<ui::PictureButton*>(c)) {
+            auto* b = static_cast<ui::Control*>(c);
             b->Show();
             b->Hint = ayuda < Ayudas.size() ? Ayudas[ayuda] : std::string();
             ++ayuda;
@@ -148,7 +150,7 @@ void TFlomce::BitImplantaClick() {
     ListBit.Hide();
     grid.SetColCount(lomce::kColumnasCalendario);
     grid.SetRowCount(lomce::kFilasCalendario);
-    grid.ColWidths = {200, 150};
+    grid.ColWidths = {200, 170};  // room for the longest line of the data
     grid.DefaultRowHeight = 18;
     grid.RowHeights.clear();
     const lomce::Calendario cal = lomce::HacerCalendario(Tablas.informa);

@@ -13,8 +13,8 @@
 #include "formlomce_filas.h"
 #include "ui/ui.h"
 
-// Component order. The hints 1..44 are given to the picture buttons in the
-// order they are created here, so it must follow the hint lines of
+// Component order. The hints 1..44 are given to the diagram buttons and the
+// picture buttons in the order they are created here, so it must follow the hint lines of
 // `informa_l`: 1-40 the diagram buttons in the order of
 // lomce::kBotonesDiagrama (BitESO1-4, BitMej1-2, BitBas1-5, BitFleESO1-2,
 // BitFleDejar, BitGM1-2, BitFleFP, BitFleGM, BitEva1-2, BitFleSel, BitSal1,
@@ -63,7 +63,9 @@ public:
     ui::Label& LabelBach1 = addIn<ui::Label>(Paneliti, "LabelBach1");
     ui::Label& LabelBach2 = addIn<ui::Label>(Paneliti, "LabelBach2");
     ui::Label& LabelBach3 = addIn<ui::Label>(Paneliti, "LabelBach3");
-    std::array<ui::PictureButton*, lomce::kBotones> Botones = CrearBotones();  // lomce::kBotonesDiagrama
+    // The forty diagram buttons are plain 32 x 32 pictures that take clicks:
+    // a toolkit button would pad them larger than their place.
+    std::array<ui::Image*, lomce::kBotones> Botones = CrearBotones();  // lomce::kBotonesDiagrama
     ui::PictureButton& BitImplanta = addIn<ui::PictureButton>(Paneliti, "BitImplanta");
     ui::Panel& PanelEx = addIn<ui::Panel>(Paneliti, "PanelEx");
     ui::ListBox& ListBit = addIn<ui::ListBox>(PanelEx, "ListBit");
@@ -98,7 +100,7 @@ public:
     void gridDrawCell(ui::Canvas& c, int col, int fila, ui::Rect r);
     void BitRetroClick();
 
-    ui::PictureButton& Boton(std::string_view nombre);  // a diagram button by name
+    ui::Image& Boton(std::string_view nombre);  // a diagram button by name
 
     // The screen's tables and state, readable by tests.
     lomce::Tablas Tablas;
@@ -116,7 +118,7 @@ public:
 private:
     std::array<ui::PaintBox*, 14> CrearCajas();
     std::array<ui::Shape*, 8> CrearBarras();
-    std::array<ui::PictureButton*, lomce::kBotones> CrearBotones();
+    std::array<ui::Image*, lomce::kBotones> CrearBotones();
     void Disenar();
     void DisenarDiagrama();
     void Conectar();

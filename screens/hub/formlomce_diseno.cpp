@@ -75,14 +75,14 @@ std::array<ui::Shape*, 8> TFlomce::CrearBarras() {
     return barras;
 }
 
-std::array<ui::PictureButton*, lomce::kBotones> TFlomce::CrearBotones() {
-    std::array<ui::PictureButton*, lomce::kBotones> botones{};
+std::array<ui::Image*, lomce::kBotones> TFlomce::CrearBotones() {
+    std::array<ui::Image*, lomce::kBotones> botones{};
     for (std::size_t i = 0; i < botones.size(); ++i)
-        botones[i] = &addIn<ui::PictureButton>(Paneliti, lomce::kBotonesDiagrama[i].nombre);
+        botones[i] = &addIn<ui::Image>(Paneliti, lomce::kBotonesDiagrama[i].nombre);
     return botones;
 }
 
-ui::PictureButton& TFlomce::Boton(std::string_view nombre) {
+ui::Image& TFlomce::Boton(std::string_view nombre) {
     for (std::size_t i = 0; i < Botones.size(); ++i)
         if (nombre == lomce::kBotonesDiagrama[i].nombre) return *Botones[i];
     return *Botones[0];
@@ -182,6 +182,7 @@ void TFlomce::DisenarDiagrama() {
     for (std::size_t i = 0; i < Botones.size(); ++i) {
         Botones[i]->SetBounds(kSitioBoton[i].first, kSitioBoton[i].second, 32, 32);
         Botones[i]->ShowHint = true;
+        Botones[i]->cursor = ui::Cursor::HandPoint;
     }
     BitImplanta.SetBounds(536, 2, 216, 40);
 
@@ -230,7 +231,7 @@ void TFlomce::Vestir() {
     dibujos.FrameWidth = dibujos.FrameHeight = 32;
     dibujos.AddStrip(DibujoDelPrograma("BotonesLomce.png"));
     for (std::size_t i = 0; i < Botones.size(); ++i)
-        if (const ui::Bitmap* b = dibujos.Frame(static_cast<int>(i))) Botones[i]->Glyph = *b;
+        if (const ui::Bitmap* b = dibujos.Frame(static_cast<int>(i))) Botones[i]->Picture = *b;
     ui::ImageFrames flechas;
     flechas.FrameWidth = flechas.FrameHeight = 32;
     flechas.AddStrip(DibujoDelPrograma("ImageListFlechas.png"));
@@ -261,6 +262,7 @@ void TFlomce::FormCreate() {
     }
     for (ui::Panel* p : {&Paneliti, &PanelEx}) p->font.name = "Sans";
     grid.font.size = 9;
+    BitImplanta.font.size = 9;  // its caption reads whole beside the picture
     LabelLOMCE.font.size = 12;
     LabelFle.font.size = 10;
     LabelLOMCE.font.color = LabelFle.font.color = ui::Color::Rgb(0x800000);
@@ -270,7 +272,7 @@ void TFlomce::FormCreate() {
              &LabelIti3, &LabelIti4, &LabelIti5, &LabelIti6, &LabelBach1, &LabelBach2, &LabelBach3, &PanelEx},
             false);
     for (ui::Shape* b : Barras) b->Hide();
-    for (ui::PictureButton* b : Botones) b->Hide();
+    for (ui::Image* b : Botones) b->Hide();
 
     lomce::Cargar(Tablas);
     Ayudas = lomce::Ayudas(Tablas.informa);

@@ -69,7 +69,7 @@ protected:
     }
     int BotonesVisibles() {
         int n = 0;
-        for (ui::PictureButton* b : f->Botones) n += b->Visible;
+        for (ui::Image* b : f->Botones) n += b->Visible;
         return n;
     }
 
@@ -258,7 +258,7 @@ TEST_F(Lomce, CalendarioEnLaRejilla) {
                       "expect TFlomce.grid.cells[0,1] = \"2014/15\"\n"
                       "expect TFlomce.grid.cells[0,12] = \" Previsto\"\n"
                       "expect TFlomce.ListBit.visible = false\n"));
-    EXPECT_EQ(f->grid.ColWidths, (std::vector<int>{200, 150}));
+    EXPECT_EQ(f->grid.ColWidths, (std::vector<int>{200, 170}));
 }
 
 TEST_F(Lomce, CerrarElPanelEnElPasoDosMuestraTodoElEsquema) {
