@@ -166,7 +166,8 @@ void TFlomce::BotCerrarClick() {
     BitImplanta.Hide();
     TimerPar.Stop();
     MostrarTodo();
-    TicksPaso = 0;
+    // The step's blinking goes on from where it was: once over, the next
+    // tick only confirms its parts and stops.
     TimerPar.Start();
 }
 

@@ -274,10 +274,18 @@ TEST_F(Lomce, CerrarElPanelEnElPasoDosMuestraTodoElEsquema) {
     EXPECT_TRUE(f->Barras[0]->Visible);
     EXPECT_EQ(f->Paso, 2);
     EXPECT_EQ(f->ListExplica.Items.front(), "  PASO 2");
-    // The blinking of step 2 that was under way changes nothing any more.
+    // Step 2's blinking was under way: it goes on and ends with every part shown.
     Esperar(3000);
     EXPECT_EQ(BotonesVisibles(), 40);
     EXPECT_TRUE(f->LabelMej1.Visible);
+    EXPECT_FALSE(f->TimerPar.Enabled());
+    // Once over, closing the panel again blinks nothing.
+    ASSERT_TRUE(Guion("click TFlomce.BitESO1\n"
+                      "click TFlomce.BotCerrar\n"));
+    Esperar(500);
+    EXPECT_TRUE(f->LabelMej1.Visible);
+    EXPECT_TRUE(f->Boton("BitMej1").Visible);
+    EXPECT_FALSE(f->TimerPar.Enabled());
     Derecha(1);
     EXPECT_EQ(f->Paso, 3);
 }
