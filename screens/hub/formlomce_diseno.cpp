@@ -226,6 +226,9 @@ void TFlomce::Conectar() {
 void TFlomce::Vestir() {
     if (vestida_) return;
     vestida_ = true;
+    // The invitation blinks once per run, on the first visit: a timer
+    // running under the hidden screen at start-up slows the room's guide.
+    Timerfle.Start();
     Mosaico(degradeIti, g::ImagenCompartida::Suelo);
     ui::ImageFrames dibujos;
     dibujos.FrameWidth = dibujos.FrameHeight = 32;
@@ -312,6 +315,4 @@ void TFlomce::FormCreate() {
     Caption = LabelLOMCE.Caption;
 
     EscribirPaso(lomce::CodigoDePaso(0));
-    // The invitation blinks once per run, from start-up on.
-    Timerfle.Start();
 }

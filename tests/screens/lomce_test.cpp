@@ -212,7 +212,10 @@ TEST_F(Lomce, ElPasoUnoParpadeaSeisTicksYSeQueda) {
     EXPECT_TRUE(fle.Visible);
 }
 
-TEST_F(Lomce, LaInvitacionParpadeaUnaVezDesdeElArranque) {
+TEST_F(Lomce, LaInvitacionParpadeaUnaVezDesdeLaPrimeraVisita) {
+    Esperar(3000);
+    EXPECT_EQ(f->TicksFlecha, 0);
+    Abrir();
     Esperar(300 * 20);
     EXPECT_TRUE(f->Timerfle.Enabled());
     EXPECT_EQ(f->TicksFlecha, 20);
