@@ -14,7 +14,7 @@ using Fabrica = std::function<ui::Form&(ui::Application&)>;
 using Fabricas = std::map<std::string, Fabrica>;
 
 // One per screen area.
-void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4, TForm5
+void RegistrarPrincipal(Fabricas& f);    // hub/: Tform0, TForm4, TForm5, TFlomce
 void RegistrarUniversidad(Fabricas& f);  // university/: TForm6, TForm7, TForm1
 void RegistrarItinerarios(Fabricas& f);  // itineraries/: TForm2
 void RegistrarCuestionarios(Fabricas& f);  // questionnaires/: TFormCon, Tprofe

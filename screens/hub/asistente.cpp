@@ -10,7 +10,9 @@
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
 #include "university/grados.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
+#include "vocational/superior.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -203,8 +205,13 @@ static std::function<bool()> Abrir(ui::Application& app, P preparar) {
     };
 }
 
-void TForm5::BGarantiaClick() { Ir(AbrirProgramas); }
-void TForm5::BFpTitGsAsisClick() { Ir(AbrirSuperior); }
+void TForm5::BGarantiaClick() {
+    Ir(Abrir<TFIniPro>(app, [](TFIniPro& f) {
+        f.AbrirComoPuerta();
+        f.DesdeAsistente = true;
+    }));
+}
+void TForm5::BFpTitGsAsisClick() { Ir(Abrir<TForm8>(app, [](TForm8& f) { f.AbrirDesdeAsistente(); })); }
 void TForm5::BDejarClick() { Ir(Abrir<TCertifica>(app, [](TCertifica&) {})); }
 void TForm5::CatTitClick() { Ir(Abrir<TFormCat>(app, [](TFormCat&) {})); }
 void TForm5::BConsejoAsisClick() { Ir(Abrir<TFormCon>(app, [](TFormCon&) {})); }
@@ -233,6 +240,8 @@ void TForm5::EngancharVueltas() {
     if (auto* f = app.Find<TCertifica>()) f->AsistenteEnMarcha = enMarcha, f->MostrarAsistente = volver;
     if (auto* f = app.Find<TFormCat>()) f->AsistenteEnMarcha = enMarcha, f->MostrarAsistente = volver;
     if (auto* f = app.Find<TForm3>()) f->MostrarAsistente = volver;
+    if (auto* f = app.Find<TForm8>()) f->MostrarAsistente = volver;
+    if (auto* f = app.Find<TFIniPro>()) f->MostrarAsistente = volver;
     if (auto* f = app.Find<TFormCon>()) f->MostrarAsistente = volver;
     if (auto* f = app.Find<Tprofe>()) f->MostrarAsistente = volver;
 }
@@ -268,8 +277,10 @@ void TForm5::BotCerrar2Click() { PanelFP2.Hide(); }
 
 void TForm5::BotRetroAsisClick() {
     if (Tform0* hub = app.Find<Tform0>()) hub->DesdeAsistente = false;
-    // Grado medio keeps its own mark of where it was opened from.
-    if (TForm3* f3 = app.Find<TForm3>()) f3->DesdeAsistente = false;
+    // The FP screens keep their own mark of where they were opened from.
+    if (TForm3* f = app.Find<TForm3>()) f->DesdeAsistente = false;
+    if (TForm8* f = app.Find<TForm8>()) f->DesdeAsistente = false;
+    if (TFIniPro* f = app.Find<TFIniPro>()) f->DesdeAsistente = false;
     PararTimers();
     Hide();
     VolverAlInicio(app);

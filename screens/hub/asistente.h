@@ -129,10 +129,6 @@ public:
     void BotCerrar2Click();
     void BotRetroAsisClick();
 
-    // The screens still to come open through these, set by whoever creates
-    // them: false while the screen does not exist.
-    std::function<bool()> AbrirProgramas, AbrirSuperior;
-
     // Gives the screens opened from here their way back; every screen
     // exists by the time the assistant is first shown.
     void EngancharVueltas();

@@ -1,5 +1,6 @@
 #include "asistente.h"
 #include "aviso.h"
+#include "formlomce.h"
 #include "principal.h"
 #include "registro.h"
 
@@ -18,6 +19,16 @@ void RegistrarPrincipal(Fabricas& f) {
                 return true;
             };
         return f5;
+    };
+    f["TFlomce"] = [](ui::Application& a) -> ui::Form& {
+        auto& lomce = a.CreateForm<TFlomce>();
+        // The education-law panel of the main screen opens the news.
+        if (Tform0* hub = a.Find<Tform0>())
+            hub->AbrirLomce = [&lomce] {
+                lomce.Show();
+                return true;
+            };
+        return lomce;
     };
 }
 

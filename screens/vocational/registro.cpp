@@ -2,6 +2,7 @@
 #include "inipro.h"
 #include "itineraries/itinerarios.h"
 #include "medio.h"
+#include "statistics/estadistica.h"
 #include "registro.h"
 #include "superior.h"
 
@@ -17,6 +18,19 @@ void RegistrarFp(Fabricas& f) {
                 f8.Show();
                 return true;
             };
+        // The statistics screen (made before) draws the chart asked for over
+        // this one; its back button uncovers it again.
+        if (TEstadisticas* est = a.Find<TEstadisticas>()) {
+            f8.AbrirEstadisticas = [est](int boton, int titulo, int familia) {
+                est->TituloElegidoGS = titulo;
+                est->FamiliaEstadistica = familia;
+                if (boton == 1) est->labelEstad1Click();
+                else if (boton == 2) est->labelEstad3Click();
+                else est->labelEstad4Click();
+                est->Show();
+            };
+            est->AlVolver = [&f8] { f8.Show(); };
+        }
         return f8;
     };
     f["TForm3"] = [](ui::Application& a) -> ui::Form& {

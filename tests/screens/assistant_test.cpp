@@ -236,20 +236,11 @@ TEST_F(Asistente, PanelesDeInformacion) {
 TEST_F(Asistente, BotonesDePantallasQueAunNoEstan) {
     f5->Show();
     f5->Lb1Click();
-    // Nobody has set the hooks: the button stops the animations and stays.
+    // Screens this test did not make: the button stops the animations, nothing opens.
     f5->BFpTitGsAsisClick();
     EXPECT_TRUE(f5->Visible);
     EXPECT_FALSE(f5->TimerComienzo.Enabled());
     EXPECT_FALSE(hub->DesdeAsistente);
-    bool abierta = false;
-    f5->AbrirSuperior = [&] { return abierta = true; };
-    f5->BFpTitGsAsisClick();
-    EXPECT_TRUE(abierta);
-    EXPECT_FALSE(f5->Visible);
-    EXPECT_TRUE(hub->DesdeAsistente);
-    // A screen this test did not make: nothing opens.
-    f5->Show();
-    hub->DesdeAsistente = false;
     f5->BiCarClick();
     EXPECT_TRUE(f5->Visible);
     EXPECT_FALSE(hub->DesdeAsistente);
@@ -294,6 +285,7 @@ TEST_F(AsistenteConTodo, CadaBotonLlevaASuPantallaYSuVueltaTraeAqui) {
         const char* espera;  // what must show there first
     } casos[] = {
         {"BotEso", 2, "BDejar", "TCertifica", "BotRetrocederFP", "expect TCertifica.ListSelFp.visible = true"},
+        {"BotEso", 2, "BGarantia", "TFIniPro", "BotRetrocederFP", "expect TFIniPro.ListSelFp.visible = true"},
         {"BotEso", 3, "BtGM", "TForm3", "botSalir", "wait 3000"},
         {"BotEso", 3, "Biti", "TForm2", "BitAcabarLogse", "expect TForm2.BotItinerarios.visible = true"},
         {"BotEso", 3, "CatTit", "TFormCat", "BotRetroceder", "expect TFormCat.ListFam.visible = true"},
@@ -301,6 +293,7 @@ TEST_F(AsistenteConTodo, CadaBotonLlevaASuPantallaYSuVueltaTraeAqui) {
         {"BotEso", 4, "BotProfe", "Tprofe", "BotAcabar", "wait 10"},
         {"BotBachi", 7, "BiCar", "TForm1", "menui5", "expect TForm1.PanelMenu.visible = true"},
         {"BotBachi", 7, "CatTitB", "TFormCat", "BotRetroceder", "wait 10"},
+        {"BotBachi", 7, "BFpTitGsAsis", "TForm8", "menuFP3", "expect TForm8.PanelFP.visible = true"},
         {"BotBachi", 7, "BitiB", "TForm2", "BitAcabarLogse", "expect TForm2.botCuestio.visible = false"},
         {"BotBachi", 8, "BConsejoAsis", "TFormCon", "MenuRetroCon", "wait 10"},
         {"BotBachi", 8, "BotProfeB", "Tprofe", "BotAcabar", "wait 10"},
