@@ -123,6 +123,7 @@ private:
     void DisenarDiagrama();
     void Conectar();
     void Vestir();
+    void CargarTextos();
     void Rellenar(ui::ListBox& lista, const std::vector<std::string>& lineas);
     void EscribirPaso(int codigo);
     void MostrarPaso();

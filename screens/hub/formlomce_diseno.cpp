@@ -226,6 +226,7 @@ void TFlomce::Conectar() {
 void TFlomce::Vestir() {
     if (vestida_) return;
     vestida_ = true;
+    CargarTextos();
     // The invitation blinks once per run, on the first visit: a timer
     // running under the hidden screen at start-up slows the room's guide.
     Timerfle.Start();
@@ -276,7 +277,11 @@ void TFlomce::FormCreate() {
             false);
     for (ui::Shape* b : Barras) b->Hide();
     for (ui::Image* b : Botones) b->Hide();
+}
 
+// The law's texts are read and placed the first time the screen shows, with
+// its pictures: start-up only makes the components.
+void TFlomce::CargarTextos() {
     lomce::Cargar(Tablas);
     Ayudas = lomce::Ayudas(Tablas.informa);
     auto rotulo = [this](int linea) { return lomce::Rotulo(Tablas.informa, linea); };

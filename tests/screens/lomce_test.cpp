@@ -131,6 +131,9 @@ TEST(LomceFilas, CalendarioLaUltimaLineaDeUnCodigoGana) {
 TEST_F(Lomce, CreacionTomaRotulosAyudasYElPasoCero) {
     EXPECT_EQ(f->Width, 1024);
     EXPECT_EQ(f->Height, 768);
+    // Start-up only makes the components; the texts come with the first visit.
+    EXPECT_EQ(f->LabelLOMCE.Caption, "");
+    f->Show();
     EXPECT_EQ(f->BitImplanta.Caption, "Calendario");
     EXPECT_EQ(f->LabelLOMCE.Caption, "La LOMCE");
     EXPECT_EQ(f->LabelEva1.Caption, "Evaluacion final");
@@ -368,11 +371,12 @@ TEST(LomceArranque, SinFicherosAvisaYMuestraTextosVacios) {
     ui::Application app{ui::CreateHeadlessBackend()};
     app.CreateForm<TForm4>();
     auto& f = app.CreateForm<TFlomce>();
+    EXPECT_TRUE(avisos.empty());
+    f.Show();
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_NE(avisos[0].find("informa_l"), std::string::npos);
     EXPECT_NE(avisos[1].find("materias_l"), std::string::npos);
     EXPECT_EQ(f.ListExplica.Items, (V{"", "       "}));
-    f.Show();
     f.BitFleESO1Click(2);
     EXPECT_EQ(f.ListBit.Items, (V{" ", ""}));
     f.BitImplantaClick();
