@@ -66,7 +66,7 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     cas.SetChecked(true);  // not taken from the settings: Castilian by design
     Label12.SetBounds(12, 178, 280, 40);
     Label12.WordWrap = true;
-    Label12.Caption = "El idioma nuevo se usa al volver a abrir el programa.";
+    Label12.Caption = T(765);
     ButtonGrabar.SetBounds(12, 226, 150, 33);
     ButtonGrabar.Caption = "Grabar cambios";
     ButtonRetroConf.SetBounds(176, 226, 116, 33);

@@ -4,6 +4,7 @@
 
 #include "cargadores.h"
 #include "catalogo.h"
+#include "textos.h"
 #include "catalogo_fp.h"
 #include "registros.h"
 #include "vocational/lugares_fp_filas.h"
@@ -128,14 +129,10 @@ bool CifraDeEjemplo(std::string_view linea) {
 std::string FuenteFamilias(const std::vector<Item>& items) {
     const auto ejemplos = std::count_if(items.begin(), items.end(), [](const Item& i) { return i.ejemplo; });
     if (items.empty()) return {};
-    if (ejemplos == 0)
-        return "Fuente: cifras publicadas del curso " + std::string(g::kCurso) +
-               ", recogidas en los datos de este programa.";
-    if (ejemplos == static_cast<std::ptrdiff_t>(items.size()))
-        return "Fuente: cifras de ejemplo de este programa, inventadas a escala del curso " +
-               std::string(g::kCurso) + "; no son una estadística oficial.";
-    return "Fuente: datos de este programa. Las familias marcadas con * tienen cifras de ejemplo, "
-           "no oficiales.";
+    auto t = [](int n) { return std::string(g::Texto(n)); };
+    if (ejemplos == 0) return t(753);
+    if (ejemplos == static_cast<std::ptrdiff_t>(items.size())) return t(754) + " " + t(755);
+    return t(756) + " " + t(757);
 }
 
 // Families 1..lines of fami_estad.txt, with their labels and figures.
@@ -182,8 +179,7 @@ Grafico PlazasPorTitulo(const Tablas& t) {
         gr.items.push_back(std::move(it));
     }
     // The places of study are made-up examples (their own lists say so).
-    gr.fuente = "Fuente: los lugares de estudio de este programa. Son centros de ejemplo: las cifras "
-                "son ilustrativas, no la oferta oficial.";
+    gr.fuente = std::string(g::Texto(758)) + " " + std::string(g::Texto(759));
     return gr;
 }
 

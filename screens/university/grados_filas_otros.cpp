@@ -106,10 +106,10 @@ DoblesEnRejilla DoblesDelGrado(int grado, int region) {
                          std::string(par.nota.vista()), otro});
     });
     if (!r.hay) {
-        r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"", "", 0}, {"     " + T(242) + ": ninguno", "", 0}, {"", "", 0}};
+        r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"", "", 0}, {"     " + T(242) + ": " + T(766), "", 0}, {"", "", 0}};
         return r;
     }
-    r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"     " + T(593) + " y nota del doble grado", "", 0}};
+    r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"     " + T(593) + " " + T(767), "", 0}};
     r.filas.insert(r.filas.end(), pares.begin(), pares.end());
     return r;
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "catalogo.h"
+#include "textos.h"
 #include "cargadores.h"
 #include "grados_filas.h"
 #include "registros.h"
@@ -72,9 +73,9 @@ std::vector<LineaDetalle> DetalleDeCorte(const FilaCorte& fila) {
 
 std::string AvisoDeCapacidad(const ListaCorte& l) {
     if (l.sinSitioGrados)
-        return "Solo caben " + std::to_string(kFilasCorte) + " grados: la lista no sigue.";
+        return std::string(g::Texto(762)) + " " + std::to_string(kFilasCorte) + " " + std::string(g::Texto(763));
     if (l.sinSitioNotas)
-        return "Solo caben " + std::to_string(kUniversidadesCorte) + " universidades por grado: alguno tiene más.";
+        return std::string(g::Texto(762)) + " " + std::to_string(kUniversidadesCorte) + " " + std::string(g::Texto(764));
     return {};
 }
 

@@ -236,7 +236,7 @@ TEST_F(Estadisticas, LugaresPorTituloDelTercerTitulo) {
     EXPECT_EQ(f->BarraAnimada().arriba, 90);
     EXPECT_EQ(f->BarraAnimada().fin, 350 + 13);  // (4 + 40) / 3.4 = 12.9
     EXPECT_TRUE(f->Timer1.Enabled());
-    EXPECT_NE(f->LabelFuente.Caption.find("ejemplo"), std::string::npos);
+    EXPECT_NE(f->LabelFuente.Caption.find("t758 t759"), std::string::npos);
     EXPECT_TRUE(f->LabelFuente.Visible && f->LabelExplica1.Visible && !f->LabelExplica2.Visible);
     // 3 pixels a step on a bar of 3: the second tick passes the end and stops.
     Avanzar(200);
@@ -315,7 +315,7 @@ TEST_F(Estadisticas, FamiliasEnPorcentaje) {
     EXPECT_EQ(f->FilaElegida(), 5);
     EXPECT_EQ(f->BarraAnimada().fin, 350 + 4 + 11);
     EXPECT_FALSE(f->LabelExplica1.Visible);
-    EXPECT_NE(f->LabelFuente.Caption.find("no son una estadística oficial"), std::string::npos);
+    EXPECT_NE(f->LabelFuente.Caption.find("t754 t755"), std::string::npos);
 }
 
 // A blank third line ends the file: two families; a bad number is told once
@@ -337,7 +337,7 @@ TEST_F(Estadisticas, CifrasConLineaEnBlancoYUnDecimalMalo) {
     // Published and made-up figures mixed: the made-up ones are marked.
     EXPECT_EQ(d.items[0].etiqueta, "Familia 1");
     EXPECT_EQ(d.items[1].etiqueta, "Familia 2 *");
-    EXPECT_NE(otra.LabelFuente.Caption.find("marcadas con *"), std::string::npos);
+    EXPECT_NE(otra.LabelFuente.Caption.find("t756 t757"), std::string::npos);
 }
 
 TEST_F(Estadisticas, SinFicherosSeAvisaYNoSeDibujaNada) {

@@ -819,7 +819,7 @@ TEST_F(Universidad, DoblesDelGradoActualYPorRegion) {
     Elegir(1);
     f1->BotDoblesCarMouseUp();
     EXPECT_TRUE(f1->ModoDobles());
-    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 y nota del doble grado", "- Universidad Complutense de Madrid",
+    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 t767", "- Universidad Complutense de Madrid",
                              Pad("Economía", 45), "- Universitat de Barcelona", Pad("Derecho", 45),
                              Pad("Matemáticas", 45)}));
     EXPECT_EQ(Columna(1), (V{"", "", "", " 9,5", "", " 8,0", " -  "}));
@@ -827,12 +827,12 @@ TEST_F(Universidad, DoblesDelGradoActualYPorRegion) {
     EXPECT_TRUE(f1->Estrellas->Visible);
     // A region of the star map keeps that region's pairs only.
     f1->Estrellas->onRegion(9);
-    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 y nota del doble grado", "- Universitat de Barcelona",
+    EXPECT_EQ(Columna(0), (V{"- Filología", "     t593 t767", "- Universitat de Barcelona",
                              Pad("Derecho", 45), Pad("Matemáticas", 45)}));
     // A degree without pairs says so; the cut-off door leaves the mode.
     Elegir(5);
     f1->BotDoblesCarMouseUp();
-    EXPECT_EQ(Columna(0), (V{"- Medicina", "", "     t242: ninguno", ""}));
+    EXPECT_EQ(Columna(0), (V{"- Medicina", "", "     t242: t766", ""}));
     f1->BotCorteMouseUp();
     EXPECT_FALSE(f1->ModoDobles());
     EXPECT_FALSE(f1->GridNotas.Visible);
