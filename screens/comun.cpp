@@ -1,5 +1,7 @@
 #include "comun.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <map>
 #include <cctype>
@@ -172,6 +174,19 @@ int NumeroEnMapa(g::Rejilla rejilla, int x, int y, int maximo) {
     if (x < 1 || x > g::kAnchoMapa || y < 1 || y > alto) return 0;
     const int n = g::LugarEn(rejilla, x, y);
     return n >= 1 && n <= maximo ? n : 0;
+}
+
+std::string DocumentoDelPrograma(const std::string& carpeta, const std::string& nombre) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (nombre.empty() || nombre.find('/') != std::string::npos) return {};
+    const fs::path dentro = fs::canonical(carpeta, ec);
+    if (ec) return {};
+    const fs::path real = fs::canonical(dentro / nombre, ec);
+    if (ec || real.parent_path() != dentro || !fs::is_regular_file(real, ec)) return {};
+    std::string ext = real.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".PDF" ? real.string() : std::string();
 }
 
 std::string DireccionWeb(std::string_view guardada) {

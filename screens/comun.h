@@ -75,6 +75,11 @@ bool SalirSiSeConfirma(ui::Application& app);
 // characters only ("http://" is added when no scheme is written); empty when
 // it is anything else.
 std::string DireccionWeb(std::string_view guardada);
+// A document of the program's "pdf/" folder, ready to hand to the desktop:
+// its real path once links are resolved, only when that is a regular PDF
+// file inside the folder itself; empty otherwise (a ".." name, a link that
+// leads out, a folder, another kind of file).
+std::string DocumentoDelPrograma(const std::string& carpeta, const std::string& nombre);
 
 // ---- marked rows -------------------------------------------------------
 // A line of an owner-drawn list or grid says its kind with its first

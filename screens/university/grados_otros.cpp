@@ -157,8 +157,8 @@ void TForm1::OtrosClick(int k) {
     switch (grados::AccionDeOtros(k, entrada)) {
     case grados::AccionOtros::Nada: return;
     case grados::AccionOtros::PdfDeportes: {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(PdfDeportes(), ec) || !app.OpenDocument(PdfDeportes())) app.Beep();
+        const std::string doc = DocumentoDelPrograma(g::DirPrograma + "pdf/", "DeportesCentros.pdf");
+        if (doc.empty() || !app.OpenDocument(doc)) app.Beep();
         return;
     }
     case grados::AccionOtros::Enlace1: Abrir(DireccionDe(Enlace::Otros1)); return;

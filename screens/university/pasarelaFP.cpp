@@ -148,7 +148,8 @@ void TForm6::LClick() {
 void TForm6::ListUnisDblClick() {
     const int i = ListUnis.ItemIndex;
     if (i < 0 || i >= static_cast<int>(pdfs_.size())) return;
-    app.OpenDocument(CarpetaPdf() + pdfs_[static_cast<std::size_t>(i)]);
+    const std::string doc = DocumentoDelPrograma(CarpetaPdf(), pdfs_[static_cast<std::size_t>(i)]);
+    if (doc.empty() || !app.OpenDocument(doc)) app.Beep();
 }
 
 void TForm6::BotCerrar3Click() {

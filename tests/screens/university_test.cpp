@@ -8,6 +8,7 @@
 #include "imagenes.h"
 #include "hub/principal.h"
 #include "informe.h"
+#include "comun.h"
 #include "programa.h"
 #include "registros.h"
 #include "university/MapaEstrellas.h"
@@ -538,8 +539,45 @@ TEST_F(Universidad, DireccionesWebSoloHttp) {
                  {"file:///etc/passwd", ""},
                  {"-oProxyCommand=x", ""},
                  {"www.a.es; rm -rf /", ""},
+                 {"www.a.es/\"x\" y", ""},
+                 {"http://../etc", ""},
                  {"", ""}};
     for (const auto& c : casos) EXPECT_EQ(TForm1::DireccionWeb(c.guardada), c.url) << c.guardada;
+}
+
+// What may be handed to the desktop from the program's pdf/ folder: only a
+// regular PDF that really lies inside it.
+TEST(Documentos, SoloUnPdfQueEsteDentroDeLaCarpeta) {
+    namespace fs = std::filesystem;
+    prueba::Carpeta c;
+    const std::string pdf = c.ruta("pdf");
+    fs::create_directories(pdf + "/sub.pdf");
+    c.escribir("pdf/Uno.pdf", "%PDF");
+    c.escribir("pdf/con espacio 'y' comillas.PDF", "%PDF");
+    c.escribir("pdf/nota.txt", "x");
+    c.escribir("fuera.pdf", "%PDF");
+    fs::create_symlink(c.ruta("fuera.pdf"), pdf + "/enlace.pdf");
+    fs::create_symlink("/etc/passwd", pdf + "/passwd.pdf");
+    fs::create_symlink(pdf + "/Uno.pdf", pdf + "/dentro.pdf");
+    const std::string real = fs::canonical(pdf).string();
+    const struct {
+        const char* nombre;
+        std::string doc;
+    } casos[] = {
+        {"Uno.pdf", real + "/Uno.pdf"},
+        {"con espacio 'y' comillas.PDF", real + "/con espacio 'y' comillas.PDF"},
+        {"dentro.pdf", real + "/Uno.pdf"},  // a link that stays inside
+        {"enlace.pdf", ""},                  // a link that leads out
+        {"passwd.pdf", ""},
+        {"../fuera.pdf", ""},
+        {"..", ""},
+        {"sub.pdf", ""},                     // a folder
+        {"nota.txt", ""},
+        {"no-esta.pdf", ""},
+        {"", ""},
+    };
+    for (const auto& k : casos) EXPECT_EQ(pantallas::DocumentoDelPrograma(pdf + "/", k.nombre), k.doc) << k.nombre;
+    EXPECT_EQ(pantallas::DocumentoDelPrograma(c.ruta("no-hay"), "Uno.pdf"), "");
 }
 
 TEST_F(Universidad, PaginaDeAcceso) {
