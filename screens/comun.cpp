@@ -67,6 +67,14 @@ void VestirUnaVez(bool& vestida, const Piel& p) {
 }
 
 void EncajarPalabras(ui::Label& l, int minimo) {
+    // Measuring takes a text layout per word: skip it when no word is long
+    // enough to overflow (the Castilian captions the labels were sized for).
+    std::size_t larga = 0, letras = 0;
+    for (unsigned char ch : l.Caption) {
+        if (ch == ' ' || ch == '\n' || ch == '-') letras = 0;
+        else if ((ch & 0xC0) != 0x80) larga = std::max(larga, ++letras);
+    }
+    if (static_cast<int>(larga) * std::max(l.font.size, 1) < l.Width - 2) return;
     auto cabe = [&l] {
         std::string palabra;
         auto ancha = [&] { return !palabra.empty() && ui::MeasureTextWidth(l.font, palabra) > l.Width - 2; };
