@@ -4,6 +4,7 @@
 
 #include "catalogo_fp.h"
 #include "comun.h"
+#include "familias_fp.h"
 #include "globales.h"
 #include "informe.h"
 #include "lugares_fp.h"
@@ -12,17 +13,24 @@ namespace g = globales;
 
 namespace fp {
 
-void CargarCatalogoUnaVez() {
-    g::CargarCatalogoFpUnaVez();
-}
-
 void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares::VistaLugares& lugares) {
     iconos.frames.Clear();
     iconos.AddStrip(pantallas::DibujoDelPrograma("ImageListIconos.png"));
     vinetas.frames.Clear();
     vinetas.AddStrip(pantallas::DibujoDelPrograma("ImageListVinetas.png"));
     lugares.CargarMapas();
-    CargarCatalogoUnaVez();
+    g::CargarCatalogoFpUnaVez();
+}
+
+void ListarFamilias(ui::ListBox& lista, std::vector<int>& filaFamilia, lugares::Nivel nivel, int grupo) {
+    lista.Clear();
+    lista.Add(pantallas::T(82));
+    filaFamilia.assign(1, 0);
+    for (int f : familias::FamiliasDeGrupo(nivel, grupo)) {
+        lista.Add(familias::NombreFamilia(nivel, f));
+        filaFamilia.push_back(f);
+    }
+    lista.ItemIndex = -1;
 }
 
 void Parpadear(ui::Timer& t, ui::Panel& panel, int& ticks, const std::string& titulo) {

@@ -8,16 +8,19 @@
 #include "imprimir.h"
 #include "ui/ui.h"
 
+#include "lugares_fp_filas.h"
+
 namespace lugares { class VistaLugares; }
 
 namespace fp {
 
-// The vocational tables (places with their comarca and zone keys, GM titles,
-// questionnaire) are read by whichever FP screen is shown first.
-void CargarCatalogoUnaVez();
 // What an FP screen needs on its first showing: the family icons, the
 // bullets, the maps and the vocational tables.
 void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares::VistaLugares& lugares);
+
+// The families of a group under a first row that goes back to the groups;
+// `filaFamilia` gets the family of each row (0 for the back row).
+void ListarFamilias(ui::ListBox& lista, std::vector<int>& filaFamilia, lugares::Nivel nivel, int grupo);
 
 // One tick of a chosen title's blinking in its panel: nine ticks, ending with
 // the title shown.

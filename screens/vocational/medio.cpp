@@ -158,14 +158,7 @@ void TForm3::ListPreFamMouseUp(int, int y) {
     if (fila < 0 || fila >= ListPreFam.Count()) return;
     if (NivelGrupos) {
         GrupoElegido = fila + 1;
-        ListPreFam.Clear();
-        ListPreFam.Add(T(82));
-        FilaFamilia.assign(1, 0);
-        for (int f : medio::FamiliasDeGrupo(GrupoElegido)) {
-            ListPreFam.Add(medio::NombreFamilia(f));
-            FilaFamilia.push_back(f);
-        }
-        ListPreFam.ItemIndex = -1;
+        fp::ListarFamilias(ListPreFam, FilaFamilia, lugares::Nivel::Medio, GrupoElegido);
         NivelGrupos = false;
         PanelSelTit.Caption = T(578);
         return;

@@ -116,14 +116,7 @@ void TForm8::ListPreFamMouseUp(int, int y) {
     if (fila < 0 || fila >= ListPreFam.Count()) return;
     if (NivelGrupos) {
         GrupoElegido = fila + 1;
-        ListPreFam.Clear();
-        ListPreFam.Add(T(82));
-        FilaFamilia.assign(1, 0);
-        for (int f : familias::FamiliasDeGrupo(Nivel::Superior, GrupoElegido)) {
-            ListPreFam.Add(familias::NombreFamilia(Nivel::Superior, f));
-            FilaFamilia.push_back(f);
-        }
-        ListPreFam.ItemIndex = -1;
+        fp::ListarFamilias(ListPreFam, FilaFamilia, Nivel::Superior, GrupoElegido);
         NivelGrupos = false;
         PanelSelTit.Caption = T(578);
         return;
