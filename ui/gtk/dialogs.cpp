@@ -1,6 +1,11 @@
 // Message boxes, the save and print dialogs, printing, opening documents and
 // snapshots.
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
 #include <gtk/gtkunixprint.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "../render.h"
 #include "peers.h"
@@ -73,15 +78,29 @@ std::optional<std::string> GtkBackend::SaveDialog(const SaveOptions& o) {
 
 bool GtkBackend::PrintDialog() {
     GtkWidget* d = gtk_print_unix_dialog_new("Imprimir", ActiveWindow());
-    if (printSettings_) gtk_print_unix_dialog_set_settings(GTK_PRINT_UNIX_DIALOG(d), printSettings_);
+    if (!printSettings_) {
+        // "Print to File" proposes the working directory when the desktop has no
+        // documents folder, and ours is the program's own, read-only once installed.
+        printSettings_ = gtk_print_settings_new();
+        const char* docs = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+        gtk_print_settings_set(printSettings_, GTK_PRINT_SETTINGS_OUTPUT_DIR,
+                               docs && g_file_test(docs, G_FILE_TEST_IS_DIR) ? docs : g_get_home_dir());
+        gtk_print_settings_set(printSettings_, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, "informe");
+    }
+    gtk_print_unix_dialog_set_settings(GTK_PRINT_UNIX_DIALOG(d), printSettings_);
+    gtk_print_unix_dialog_set_manual_capabilities(
+        GTK_PRINT_UNIX_DIALOG(d), static_cast<GtkPrintCapabilities>(GTK_PRINT_CAPABILITY_GENERATE_PDF));
     const int r = gtk_dialog_run(GTK_DIALOG(d));
     bool ok = false;
-    if (r == GTK_RESPONSE_OK) {
-        if (printSettings_) g_object_unref(printSettings_);
+    GtkPrinter* chosen = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(d));
+    if (r == GTK_RESPONSE_OK && chosen) {
+        g_object_unref(printSettings_);
         printSettings_ = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(d));
         if (pageSetup_) g_object_unref(pageSetup_);
         pageSetup_ = gtk_print_unix_dialog_get_page_setup(GTK_PRINT_UNIX_DIALOG(d));
         if (pageSetup_) g_object_ref(pageSetup_);
+        if (printer_) g_object_unref(printer_);
+        printer_ = GTK_PRINTER(g_object_ref(chosen));
         ok = true;
     }
     gtk_widget_destroy(d);
@@ -89,30 +108,75 @@ bool GtkBackend::PrintDialog() {
 }
 
 bool GtkBackend::PrintPages(const PrintJob& job) {
-    GtkPrintOperation* op = gtk_print_operation_new();
-    if (printSettings_) gtk_print_operation_set_print_settings(op, printSettings_);
+    // The job goes straight to the printer chosen in the dialog. A print
+    // operation would look the printer up again by name and can wait forever
+    // for a print system that never answers; "Print to File" is a printer like
+    // any other here, so the file holds exactly what a printer would receive.
+    if (!printer_ || job.pages.empty()) return false;
     GtkPageSetup* ps = pageSetup_ ? gtk_page_setup_copy(pageSetup_) : gtk_page_setup_new();
     gtk_page_setup_set_orientation(ps, job.orientation == Orientation::Landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
                                                                                  : GTK_PAGE_ORIENTATION_PORTRAIT);
-    gtk_print_operation_set_default_page_setup(op, ps);
-    g_object_unref(ps);
-    gtk_print_operation_set_job_name(op, job.title.c_str());
-    gtk_print_operation_set_n_pages(op, static_cast<int>(job.pages.size()));
-    gtk_print_operation_set_unit(op, GTK_UNIT_POINTS);
-    gtk_print_operation_set_use_full_page(op, TRUE);
-    g_signal_connect(op, "draw-page", G_CALLBACK(+[](GtkPrintOperation*, GtkPrintContext* ctx, gint n, gpointer d) {
-        const auto* j = static_cast<const PrintJob*>(d);
-        if (n < 0 || static_cast<std::size_t>(n) >= j->pages.size()) return;
-        cairo_t* cr = gtk_print_context_get_cairo_context(ctx);
-        cairo_scale(cr, 72.0 / j->dpi, 72.0 / j->dpi);
-        cairo_set_source_surface(cr, j->pages[static_cast<std::size_t>(n)], 0, 0);
-        cairo_paint(cr);
-    }), const_cast<PrintJob*>(&job));
+    GtkPrintSettings* settings = gtk_print_settings_copy(printSettings_);
+    gtk_print_settings_set_orientation(settings, gtk_page_setup_get_orientation(ps));
+    GtkPrintJob* pj = gtk_print_job_new(job.title.c_str(), printer_, settings, ps);
+    g_object_unref(settings);
     GError* err = nullptr;
-    const GtkPrintOperationResult r = gtk_print_operation_run(op, GTK_PRINT_OPERATION_ACTION_PRINT, ActiveWindow(), &err);
+    cairo_surface_t* surface = gtk_print_job_get_surface(pj, &err);
+    bool ok = surface && !err;
+    if (ok) {
+        const double w = gtk_page_setup_get_paper_width(ps, GTK_UNIT_POINTS);
+        const double h = gtk_page_setup_get_paper_height(ps, GTK_UNIT_POINTS);
+        const bool landscape = gtk_page_setup_get_orientation(ps) == GTK_PAGE_ORIENTATION_LANDSCAPE;
+        const cairo_surface_type_t type = cairo_surface_get_type(surface);
+        // The pages the dialog asked for (all of them unless a range was typed).
+        std::vector<bool> pedida(job.pages.size(), gtk_print_job_get_pages(pj) != GTK_PRINT_PAGES_RANGES);
+        int nRangos = 0;
+        const GtkPageRange* rangos = gtk_print_job_get_page_ranges(pj, &nRangos);
+        for (int i = 0; rangos && i < nRangos; ++i)
+            for (int n = std::max(0, rangos[i].start); n <= rangos[i].end && n < static_cast<int>(pedida.size()); ++n)
+                pedida[static_cast<std::size_t>(n)] = true;
+        for (std::size_t n = 0; n < job.pages.size(); ++n) {
+            if (!pedida[n]) continue;
+            cairo_surface_t* page = job.pages[n];
+            if (type == CAIRO_SURFACE_TYPE_PDF) {
+                cairo_pdf_surface_set_size(surface, w, h);
+            } else if (type == CAIRO_SURFACE_TYPE_PS) {
+                cairo_ps_surface_set_size(surface, w, h);
+                cairo_ps_surface_dsc_begin_page_setup(surface);
+                cairo_ps_surface_dsc_comment(surface, landscape ? "%%PageOrientation: Landscape"
+                                                                : "%%PageOrientation: Portrait");
+            }
+            cairo_t* cr = cairo_create(surface);
+            cairo_scale(cr, 72.0 / job.dpi, 72.0 / job.dpi);
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_paint(cr);
+            cairo_show_page(cr);
+            cairo_destroy(cr);
+        }
+        cairo_surface_finish(surface);
+        ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    }
+    g_object_unref(ps);
     if (err) g_error_free(err);
-    g_object_unref(op);
-    return r == GTK_PRINT_OPERATION_RESULT_APPLY;
+    if (!ok) {
+        g_object_unref(pj);
+        return false;
+    }
+    // Sending is asynchronous; the report waits for the print system's answer.
+    struct Envio {
+        bool terminado = false, bien = false;
+    } envio;
+    gtk_print_job_send(
+        pj,
+        +[](GtkPrintJob*, gpointer data, const GError* e) {
+            auto* s = static_cast<Envio*>(data);
+            s->terminado = true;
+            s->bien = e == nullptr;
+        },
+        &envio, nullptr);
+    while (!envio.terminado) gtk_main_iteration();
+    g_object_unref(pj);
+    return envio.bien;
 }
 
 bool GtkBackend::OpenDocument(const std::string& what) {

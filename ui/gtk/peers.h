@@ -159,6 +159,7 @@ private:
     bool quit_ = false;
     GtkPrintSettings* printSettings_ = nullptr;
     GtkPageSetup* pageSetup_ = nullptr;
+    struct _GtkPrinter* printer_ = nullptr;  // chosen in the last print dialog
     GtkCssProvider* hintCss_ = nullptr;
     Color hintColor_ = Color::None();
 };
