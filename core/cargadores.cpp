@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "manifiesto.h"
+
 namespace globales {
 
 namespace {
@@ -52,6 +54,8 @@ std::optional<std::string> LeerFicheroEntero(const std::string& nombre, std::siz
     }
     ::close(fd);
     if (fallo) return std::nullopt;
+    // The bytes are in hand: checking them against the manifest is cheap here.
+    if (EntradaAComprobar(nombre)) ComprobarLeido(nombre, todo.size(), HuellaDe(todo));
     return todo;
 }
 
@@ -110,6 +114,8 @@ std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nom
     const int fd = AbrirRegular(nombre, kTopeFichero, st);
     if (fd < 0) return std::nullopt;
     std::vector<std::string> lineas;
+    std::optional<Huella> huella;
+    if (EntradaAComprobar(nombre)) huella.emplace();
     std::string actual;
     bool abierta = false;  // a line has begun and not ended
     char trozo[65536];
@@ -125,6 +131,7 @@ std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nom
             fallo = true;
             break;
         }
+        if (huella) huella->anadir(std::string_view(trozo, static_cast<std::size_t>(n)));
         for (ssize_t i = 0; i < n; ++i) {
             if (trozo[i] == '\n') {
                 if (!actual.empty() && actual.back() == '\r') actual.pop_back();
@@ -139,6 +146,7 @@ std::optional<std::vector<std::string>> LeerLineasFichero(const std::string& nom
     }
     ::close(fd);
     if (fallo) return std::nullopt;
+    if (huella) ComprobarLeido(nombre, huella->bytes(), huella->valor());
     if (abierta) {
         if (!actual.empty() && actual.back() == '\r') actual.pop_back();
         lineas.push_back(std::move(actual));

@@ -14,6 +14,7 @@
 
 #include "cargadores.h"
 #include "imagenes.h"
+#include "manifiesto.h"
 #include "textos.h"
 
 namespace globales {
@@ -68,10 +69,12 @@ std::string MensajeFicheroDanado(const std::string& nombre) {
 }
 
 void AvisarFaltaFichero(const std::string& nombre) {
+    FalloArranque = true;
+    // Present but not as shipped: the manifest check names it (once).
+    if (FicheroDanado(nombre)) return;
     // A folder, a pipe or a huge file in a data file's place was refused:
     // that is damage, and saying "missing" would send the teacher looking.
     Avisar(FicheroRechazado(nombre) ? MensajeFicheroDanado(nombre) : MensajeFaltaFichero(nombre));
-    FalloArranque = true;
 }
 
 // ---- settings store ------------------------------------------------------
@@ -285,8 +288,11 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     ColorRojo = {0xE7, 0x5A, 0x5E};
     // 4. Every data file is then opened relative to the program's folder.
     DirPrograma = op.dirPrograma.empty() ? DirectorioEjecutable() : op.dirPrograma;
-    if (DirPrograma.back() != '/') DirPrograma += '/';
     std::error_code ec;
+    // Absolute: the folder becomes the working directory just below, and
+    // paths built on it must still lead there.
+    if (const auto abs = std::filesystem::absolute(DirPrograma, ec); !ec) DirPrograma = abs.string();
+    if (DirPrograma.back() != '/') DirPrograma += '/';
     std::filesystem::current_path(DirPrograma, ec);
     // 5-6.
     FalloArranque = false;
@@ -303,8 +309,14 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     CarpetaIdioma = CarpetaDeIdioma(Idioma);
     // 8.
     AplicarLineaComandos(op.args);
+    // The manifest, once the language folder is known: the sizes now, each
+    // file's contents as its loader reads it.
+    AbrirManifiesto();
     // 9-10.
-    if (FalloArranque || !CargarTextos()) return false;
+    if (FalloArranque || !CargarTextos()) {
+        AvisarDanados();
+        return false;
+    }
     CopiarTextos();
     CargarImagenesCompartidas();
     for (auto& m : Modulos())
@@ -317,6 +329,7 @@ void LiberarGlobales() {
         if (m.liberar) m.liberar();
     LiberarTextos();
     LiberarImagenesCompartidas();
+    CerrarManifiesto();
     reservado = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "cargadores.h"
@@ -74,15 +73,31 @@ void LeerRejillas(const std::uint8_t* registro, std::size_t tam) {
     }
 }
 
+void SoltarDibujo::operator()(GdkPixbuf* p) const {
+    if (p) g_object_unref(p);
+}
+
+Dibujo LeerDibujo(const std::string& nombre) {
+    const auto bytes = LeerFicheroEntero(nombre);
+    if (!bytes || bytes->empty()) return nullptr;
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+    GError* err = nullptr;
+    // A failed write closes the loader itself; a good one is closed here.
+    const bool ok = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes->data()),
+                                            bytes->size(), &err) &&
+                    gdk_pixbuf_loader_close(cargador, &err);
+    GdkPixbuf* p = ok ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
+    if (p) g_object_ref(p);
+    if (err) g_error_free(err);
+    g_object_unref(cargador);
+    return Dibujo(p);
+}
+
 void CargarImagenesCompartidas() {
     LiberarImagenesCompartidas();
     for (std::size_t k = 0; k < imagenes.size(); ++k) {
         const auto i = static_cast<ImagenCompartida>(k);
-        std::error_code ec;
-        GError* err = nullptr;
-        if (std::filesystem::exists(kFicheros[k], ec))
-            imagenes[k] = gdk_pixbuf_new_from_file(kFicheros[k], &err);
-        if (err) g_error_free(err);
+        imagenes[k] = LeerDibujo(kFicheros[k]).release();
         if (imagenes[k]) continue;
         // A missing map is told; a missing skin only leaves it blank.
         if (EsMapa(i)) AvisarFaltaFichero(kFicheros[k]);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 typedef struct _GdkPixbuf GdkPixbuf;
@@ -46,6 +47,15 @@ struct Punto {
 };
 // Marker point of region 1..19 on "mapa"; {0, 0} for any other number.
 Punto PuntoRegion(int region);
+
+// A picture file read through the loaders (so it is checked against the
+// manifest on the bytes read) and decoded; null when the file is missing
+// or no picture.
+struct SoltarDibujo {
+    void operator()(GdkPixbuf* p) const;
+};
+using Dibujo = std::unique_ptr<GdkPixbuf, SoltarDibujo>;
+Dibujo LeerDibujo(const std::string& nombre);
 
 // Start-up loading (pictures silently, maps and grid with "Faltan ficheros")
 // and the release routine's part.

@@ -9,11 +9,13 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cargadores.h"
 #include "catalogo.h"
 #include "datc.h"
+#include "manifiesto.h"
 #include "registros.h"
 
 namespace fs = std::filesystem;
@@ -251,6 +253,56 @@ TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
     for (const auto& e : fs::recursive_directory_iterator(dir / "bin"))
         if (!e.is_directory()) dejados.push_back(e.path().string());
     EXPECT_TRUE(dejados.empty()) << dejados.size() << " files written, first " << dejados.front();
+}
+
+// The manifest lists what the compiler wrote and the data beside it, never
+// the settings or the sources; a rebuild that changes nothing leaves it as it
+// was, and a changed source gives the changed file's new size and hash.
+TEST_F(Fixture, TheManifestListsTheFolderAsWritten) {
+    bool ok = false;
+    auto c = compilar(ok);
+    ASSERT_TRUE(ok);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin / "pdf");
+    fs::create_directories(bin / "datos-fuente");
+    std::ofstream(bin / "pdf" / "guia.pdf") << "%PDF-1.4";
+    std::ofstream(bin / "mapa") << "picture";
+    std::ofstream(bin / "tasmira.cfg") << "idioma=1\n";
+    std::ofstream(bin / "datos-fuente" / "grados.tsv") << "codigo\n";
+    ASSERT_TRUE(c.escribir(bin));
+    auto leer = [&bin] {
+        const auto t = globales::LeerFicheroEntero((bin / globales::kFicheroManifiesto).string());
+        return t ? globales::LeerTextoManifiesto(*t) : std::nullopt;
+    };
+    const auto m = leer();
+    ASSERT_TRUE(m);
+    for (const auto& [rel, bytes] : c.salida())
+        EXPECT_EQ(m->count(rel) ? m->at(rel) : globales::EntradaManifiesto{},
+                  (globales::EntradaManifiesto{bytes.size(), globales::HuellaDe(bytes)}))
+            << rel;
+    EXPECT_EQ(m->size(), c.salida().size() + 2);
+    EXPECT_EQ(m->at("pdf/guia.pdf"), (globales::EntradaManifiesto{8, globales::HuellaDe("%PDF-1.4")}));
+    EXPECT_TRUE(m->count("mapa"));
+
+    auto nodo = [&bin] {
+        struct stat st {};
+        ::stat((bin / globales::kFicheroManifiesto).c_str(), &st);
+        return st.st_ino;
+    };
+    const auto antes = nodo();
+    ASSERT_TRUE(c.escribir(bin));
+    EXPECT_EQ(nodo(), antes) << "an unchanged manifest is rewritten";
+
+    agregar("notas_corte.tsv", {{"grado", "999"}, {"universidad", "UGR"}, {"nota", "7,4"}, {"fuente", "oficial"}});
+    auto c2 = compilar(ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(c2.escribir(bin));
+    const auto m2 = leer();
+    ASSERT_TRUE(m2);
+    const std::string& datcarn = c2.salida().at("datcarn");
+    EXPECT_NE(m2->at("datcarn"), m->at("datcarn"));
+    EXPECT_EQ(m2->at("datcarn"), (globales::EntradaManifiesto{datcarn.size(), globales::HuellaDe(datcarn)}));
+    EXPECT_EQ(m2->at("mapa"), m->at("mapa"));
 }
 
 // Counts the rows of a source table whose `fuente` is `valor`.

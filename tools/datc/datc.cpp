@@ -2,6 +2,7 @@
 #include "datc.h"
 
 #include "cargadores.h"
+#include "manifiesto.h"
 
 #include <set>
 #include <sstream>
@@ -107,7 +108,10 @@ bool Compilador::escribir(const fs::path& destino) const {
         fs::rename(tmp, fin, ec);
         if (ec) return deshacer();
     }
-    return true;
+    // Last, over the folder as it now stands: the files written and those
+    // beside them (pictures, documents, other languages).
+    std::vector<std::string> avisos;
+    return globales::EscribirManifiesto(destino.string(), avisos);
 }
 
 }  // namespace datc

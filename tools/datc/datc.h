@@ -25,7 +25,8 @@ public:
     // Compiles everything into `salida` (relative path -> file bytes).
     // Returns true when no error was found.
     bool compilar();
-    // Writes the changed files of `salida` into `destino`, all or none of them.
+    // Writes the changed files of `salida` into `destino`, all or none of them,
+    // then the folder's manifest (docs/data.md).
     bool escribir(const std::filesystem::path& destino) const;
 
     const std::vector<Diagnostico>& errores() const { return errores_; }

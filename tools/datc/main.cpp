@@ -1,16 +1,37 @@
 // tasmira-datc [-v] [SOURCES [DEST]]: compiles the data sources into the data
 // files, validating them; exit status 1 (and nothing written) on any error.
+// Then rewrites DEST's manifest; `tasmira-datc --manifest DIR` only does that
+// (the build runs it once the pictures and documents are copied too).
 // Shipped beside the program with a copy of the sources in datos-fuente/, so
 // that run there with no arguments it rebuilds the program's own data.
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "datc.h"
 #include "globales.h"
+#include "manifiesto.h"
+
+namespace {
+bool Manifiesto(const std::string& dir) {
+    std::vector<std::string> avisos;
+    const bool ok = globales::EscribirManifiesto(dir, avisos);
+    for (const auto& a : avisos) std::cerr << "warning: " << a << '\n';
+    if (!ok) std::cerr << "cannot write " << globales::kFicheroManifiesto << " into " << dir << '\n';
+    return ok;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--manifest") {
+        if (!std::filesystem::is_directory(argv[2])) {
+            std::cerr << "tasmira-datc: " << argv[2] << ": no such folder\n";
+            return 2;
+        }
+        return Manifiesto(argv[2]) ? 0 : 1;
+    }
     bool detalle = false;
     if (argc >= 2 && std::string(argv[1]) == "-v") {
         detalle = true;
@@ -18,6 +39,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 3 || (argc >= 2 && std::string(argv[1]).starts_with("-"))) {
         std::cerr << "usage: tasmira-datc [-v] [SOURCES_DIR [OUTPUT_DIR]]\n"
+                     "       tasmira-datc --manifest DIR\n"
                      "  defaults: datos-fuente/ beside this program, and this program's folder\n";
         return 2;
     }
@@ -38,9 +60,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!c.escribir(destino)) {
-        std::cerr << "cannot write the data files into " << destino << "; nothing changed\n";
+        std::cerr << "cannot write the data files into " << destino << "; nothing changed (or only its manifest could not be written)\n";
         return 1;
     }
-    std::cerr << "data files written into " << destino << '\n';
+    std::cerr << "data files and " << globales::kFicheroManifiesto << " written into " << destino << '\n';
     return 0;
 }
