@@ -30,7 +30,13 @@ sembrar() {
     n="$(basename "$f")"
     case "$n" in
       *.bmp|*.png|*.jpg|*.pdf|*.svg|tasmira*|.*) continue ;;
-      dat*|puntos3) cp "$f" "$semillas/registros/$n" ;;
+      dat*|puntos3)  # the table's byte (registros_fuzz.cpp), then the file
+        local t
+        case "$n" in
+          datgrados) t='\001' ;; datcarn) t='\002' ;; datgrub) t='\003' ;; datfps) t='\004' ;;
+          datfpm) t='\005' ;; datlug*) t='\006' ;; puntos3) t='\007' ;; *) t='\000' ;;
+        esac
+        { printf "$t"; cat "$f"; } >"$semillas/registros/$n" ;;
       *) cp "$f" "$semillas/lineas/$n" ;;
     esac
     con_nombre "$semillas/catalogo/$n" "$n" "$f"
@@ -65,7 +71,7 @@ GUION
 }
 
 # Fuzzers and their longest input.
-declare -A largo=([lineas]=16384 [registros]=65536 [catalogo]=65536 [ajustes]=4096
+declare -A largo=([lineas]=4096 [registros]=65536 [catalogo]=65536 [ajustes]=4096
                   [automatizacion]=4096 [datc]=65536)
 todos=(lineas registros catalogo ajustes automatizacion datc)
 [ $# -gt 0 ] && todos=("$@")

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Datos {
     std::vector<std::string> nombres;  // files of the data folder's top level
     std::vector<std::string> originales;
