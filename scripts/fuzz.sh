@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs each fuzzer of the checked build for a fixed time (FUZZ_SECONDS, 15 by
-# default) from corpora seeded afresh from the shipped data (bin/ of that
+# default; twice that for catalogo and datc, which load a whole table set per
+# input) from corpora seeded afresh from the shipped data (bin/ of that
 # build) and datasrc/, and prints each one's executions per second. A crash
 # leaves its input in build-san/fuzz-crashes/ and fails the script; turn the
 # input into a regression test in the normal suite.
@@ -88,9 +89,11 @@ for f in "${todos[@]}"; do
   fi
   mkdir -p "$corpus/$f"
   registro="$build/fuzz-$f.log"
-  echo "fuzz: $f for ${segundos}s"
+  t="$segundos"
+  case "$f" in catalogo|datc) t=$((segundos * 2)) ;; esac
+  echo "fuzz: $f for ${t}s"
   # -rss_limit_mb: the catalogue holds the whole data set at once under ASan.
-  "$exe" "$corpus/$f" "$semillas/$f" -max_total_time="$segundos" -max_len="${largo[$f]}" \
+  "$exe" "$corpus/$f" "$semillas/$f" -max_total_time="$t" -max_len="${largo[$f]}" \
     -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fallos/$f-" \
     >"$registro" 2>&1
   rc=$?

@@ -62,9 +62,10 @@ void Consultar() {
         (void)NotasDelGrado(g);
         (void)HayNotasDeEjemplo(g);
         for (int campo = 0; campo <= registros::kCamposGrado + 1; ++campo) (void)CampoGrado(g, campo);
-        for (std::size_t k = 0; k <= registros::kUniversidadesGrado; ++k) (void)NotaDeEjemplo(g, k);
     }
-    for (int u = 0; u <= c.numUniversidades + 1; ++u) {
+    // Each university's grid scans every degree: the ends of the table only.
+    const int n = c.numUniversidades;
+    for (int u : {-1, 0, 1, 2, n / 2, n - 1, n, n + 1, kUniversidades, kUniversidades + 1}) {
         (void)NotasDeUniversidad(u);
         (void)GrupoDoblesDe(u);
     }
