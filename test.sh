@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds Tasmira and runs every test (unit, screen, print, and the GUI tests
-# on a virtual X display started here when none is set).
+# on a virtual X display started here when none is set). Before the main
+# suite it also makes the checked build (build-san/: clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer), runs each fuzzer for a
+# short fixed time and runs the whole suite again in the checked build.
+# TASMIRA_QUICK=1 skips those extra stages. The main suite runs last, so its
+# summary ends the output; a failed earlier stage still makes the exit status
+# non-zero. Arguments go to the main suite's ctest.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh"
 build="${TASMIRA_BUILD_DIR:-$here/build}"
+san="${TASMIRA_SAN_BUILD_DIR:-$here/build-san}"
 
 xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
@@ -21,5 +28,40 @@ if [ -z "${DISPLAY:-}" ]; then
   done
 fi
 
+etapas=()   # one line per extra stage, printed before the main suite
+fallo=0
+etapa() {   # NAME COMMAND...: runs a stage, records how it went
+  local nombre="$1" inicio=$SECONDS
+  shift
+  echo "=== $nombre"
+  if "$@"; then
+    etapas+=("$nombre: passed ($((SECONDS - inicio))s)")
+  else
+    etapas+=("$nombre: FAILED ($((SECONDS - inicio))s)")
+    fallo=1
+    return 1
+  fi
+}
+suite_san() {
+  # The package test builds a package of its own, with the normal compiler:
+  # nothing of the checked build is in it. Benchmarks are not built here.
+  ( . "$here/scripts/san-env.sh" && cd "$san" &&
+    ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE package )
+}
+
+if [ "${TASMIRA_QUICK:-0}" = "0" ]; then
+  if etapa "checked build (ASan+UBSan, fuzzers)" bash "$here/scripts/build-san.sh"; then
+    etapa "fuzzers" bash "$here/scripts/fuzz.sh" || true
+    etapa "suite in the checked build" suite_san || true
+  fi
+  echo "=== extra stages"
+  printf '  %s\n' "${etapas[@]}"
+  echo "=== main suite"
+fi
+
 cd "$build"
+set +e
 ctest --output-on-failure --no-label-summary -j"$(nproc)" "$@"
+rc=$?
+[ $rc -ne 0 ] && exit $rc
+exit $fallo

@@ -159,9 +159,20 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
         if (!puesta[static_cast<std::size_t>(k)] && !(k == 2 && a.empleo.empty()))
             s << nuevas[k].first << '=' << nuevas[k].second << '\n';
     // Latin-1 like the data, unless some text holds a character Latin-1
-    // lacks: then UTF-8, which the reader takes as it is.
+    // lacks, or a line's Latin-1 bytes happen to be valid UTF-8 ("Ã©" is
+    // C3 A9), which the reader would take as UTF-8: then UTF-8, which the
+    // reader takes as it is.
     std::string texto = ConvertirLatin1(s.str());
-    if (ConvertirPantalla(texto) != s.str()) texto = s.str();
+    bool latin1 = ConvertirPantalla(texto) == s.str();
+    for (std::size_t i = 0; latin1 && i < texto.size();) {
+        const std::size_t fin = std::min(texto.find('\n', i), texto.size());
+        const std::string_view linea = std::string_view(texto).substr(i, fin - i);
+        bool ascii = true;
+        for (unsigned char c : linea) ascii = ascii && c < 0x80;
+        latin1 = ascii || !EsUtf8Valido(linea);
+        i = fin + 1;
+    }
+    if (!latin1) texto = s.str();
     return EscribirFicheroEntero(destino, texto);
 }
 

@@ -10,6 +10,9 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick poppler-utils librsvg2-bin
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
+  # the checked build and the fuzzers (scripts/build-san.sh, scripts/fuzz.sh);
+  # llvm-14 brings llvm-symbolizer for readable sanitizer reports
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -113,7 +113,8 @@ void TForm5::Conectar() {
         {&BotCerrar, &TForm5::BotCerrarClick},       {&BotCerrar2, &TForm5::BotCerrar2Click},
         {&BotRetroAsis, &TForm5::BotRetroAsisClick},
     };
-    for (const auto& [b, h] : botones) b->onClick = [this, h] { (this->*h)(); };
+    // "h = h": clang 14 (the checked build) cannot capture a structured binding.
+    for (const auto& [b, h] : botones) b->onClick = [this, h = h] { (this->*h)(); };
 }
 
 ui::Image* TForm5::Flecha(int n) {

@@ -104,7 +104,7 @@ std::array<std::string, kAyudas + 1> Ayudas(const Tabla& informa) {
 }
 
 Calendario HacerCalendario(const Tabla& informa) {
-    Calendario cal{};
+    Calendario cal;  // no "{}": clang 14 crashes on it (strings start empty anyway)
     for (int i = 1; i <= informa.cuenta; ++i) {
         const std::string_view l = informa.linea(i);
         const int k = CodigoDe(l) - 70;

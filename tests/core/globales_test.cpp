@@ -167,6 +167,27 @@ TEST_F(Globales, NombreFueraDeLatin1SobreviveAlGrabar) {
     EXPECT_EQ(LeerAjustes(dir.ruta(kFicheroAjustes)).idioma, 1);
 }
 
+// Whatever name was read is the name read back after saving, whichever
+// encoding the store is written in.
+TEST_F(Globales, NombreDelCentroVuelveIgualTrasGrabar) {
+    struct Caso {
+        const char* nombre;
+        std::string almacen;
+    } casos[] = {
+        {"Latin-1", "centro=IES Rosal\xED" "a de Castro\n"},
+        {"UTF-8", "centro=IES Llu\xC3\xADs Vives\n"},
+        // Its Latin-1 form (C3 A9) is valid UTF-8: saved as Latin-1 it read back as "é".
+        {"UTF-8 whose Latin-1 form is UTF-8", "centro=\xC3\x83\xC2\xA9\n"},
+        {"the same beside a Latin-1 comment", "# Jos\xE9\ncentro=IES \xC3\x83\xC2\xA9 \xC3\x83\xC2\xB1\n"},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = dir.escribir(kFicheroAjustes, c.almacen);
+        const Ajustes leidos = LeerAjustes(ruta);
+        ASSERT_TRUE(EscribirAjustes(ruta, leidos)) << c.nombre;
+        EXPECT_EQ(LeerAjustes(ruta).centro, leidos.centro) << c.nombre;
+    }
+}
+
 TEST_F(Globales, AjustesNoGrabablesNoSeEstropean) {
     // A store that cannot be replaced (its name is taken by a folder; works
     // as root too): read-only mode, the save fails and says so.

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Runs each fuzzer of the checked build for a fixed time (FUZZ_SECONDS, 15 by
+# default; twice that for catalogo and datc, which load a whole table set per
+# input) from corpora seeded afresh from the shipped data (bin/ of that
+# build) and datasrc/, and prints each one's executions per second. A crash
+# leaves its input in build-san/fuzz-crashes/ and fails the script; turn the
+# input into a regression test in the normal suite.
+# Usage: scripts/fuzz.sh [FUZZER...]   (default: all of them)
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$here/scripts/san-env.sh"
+build="${TASMIRA_SAN_BUILD_DIR:-$here/build-san}"
+bin="$build/fuzz-bin"
+datos="${TASMIRA_FUZZ_DATOS:-$build/bin}"
+segundos="${FUZZ_SECONDS:-15}"
+semillas="$build/fuzz-seeds"
+corpus="$build/fuzz-corpus"
+fallos="$build/fuzz-crashes"
+mkdir -p "$fallos"
+
+# Seeds: "name\0content" for the fuzzers that pick a file of a set.
+con_nombre() {  # DEST NAME FILE
+  { printf '%s\0' "$2"; cat "$3"; } >"$1"
+}
+sembrar() {
+  rm -rf "$semillas"
+  mkdir -p "$semillas"/{lineas,registros,catalogo,ajustes,automatizacion,datc}
+  local f n
+  for f in "$datos"/*; do
+    [ -f "$f" ] || continue
+    n="$(basename "$f")"
+    case "$n" in
+      *.bmp|*.png|*.jpg|*.pdf|*.svg|tasmira*|.*) continue ;;
+      dat*|puntos3)  # the table's byte (registros_fuzz.cpp), then the file
+        local t
+        case "$n" in
+          datgrados) t='\001' ;; datcarn) t='\002' ;; datgrub) t='\003' ;; datfps) t='\004' ;;
+          datfpm) t='\005' ;; datlug*) t='\006' ;; puntos3) t='\007' ;; *) t='\000' ;;
+        esac
+        { printf "$t"; cat "$f"; } >"$semillas/registros/$n" ;;
+      *) cp "$f" "$semillas/lineas/$n" ;;
+    esac
+    con_nombre "$semillas/catalogo/$n" "$n" "$f"
+  done
+  (cd "$here/datasrc" && find . -type f \( -name '*.tsv' -o -name '*.txt' \) | sed 's|^\./||') |
+    while read -r n; do con_nombre "$semillas/datc/$(echo "$n" | tr / _)" "$n" "$here/datasrc/$n"; done
+  printf 'idioma=2\ncentro=IES Rosal\xeda de Castro\nempleo=http://www.sepe.es\n' >"$semillas/ajustes/latin1"
+  printf '# Ajustes\nidioma = 1 # valenciano\ncentro=IES Llu\xc3\xads Vives\nclave=propia\n' >"$semillas/ajustes/utf8"
+  printf 'centro=uno\r\ncentro=dos\r\nidioma=9\r\n' >"$semillas/ajustes/repetidas"
+  cat >"$semillas/automatizacion/guion" <<'GUION'
+# every command once
+click TFormPrueba.Lista row 2
+expect TFormPrueba.Panel1.caption = "Salud"
+hover TFormPrueba.Mapa 30 40
+dblclick TFormPrueba.Rejilla cell 1 2
+click TFormPrueba.Arbol node 0
+wheel TFormPrueba.Texto -120
+key Escape TFormPrueba
+type TFormPrueba.Nombre "Ana"
+choose TFormPrueba.Combo 1
+answer yes
+answer name "x"
+click TFormPrueba.Salir
+wait 120000
+dump TFormPrueba
+dump TFormPrueba.Rejilla
+snapshot TFormPrueba foto.png
+print-to informe.pdf
+show TFormPrueba
+close TFormPrueba
+GUION
+}
+
+# Fuzzers and their longest input.
+declare -A largo=([lineas]=4096 [registros]=65536 [catalogo]=65536 [ajustes]=4096
+                  [automatizacion]=4096 [datc]=65536)
+todos=(lineas registros catalogo ajustes automatizacion datc)
+[ $# -gt 0 ] && todos=("$@")
+
+sembrar
+estado=0
+resumen=()
+for f in "${todos[@]}"; do
+  exe="$bin/${f}_fuzz"
+  if [ ! -x "$exe" ]; then
+    echo "fuzz: $exe is not built" >&2
+    estado=1
+    continue
+  fi
+  mkdir -p "$corpus/$f"
+  registro="$build/fuzz-$f.log"
+  t="$segundos"
+  case "$f" in catalogo|datc) t=$((segundos * 2)) ;; esac
+  echo "fuzz: $f for ${t}s"
+  # -rss_limit_mb: the catalogue holds the whole data set at once under ASan.
+  "$exe" "$corpus/$f" "$semillas/$f" -max_total_time="$t" -max_len="${largo[$f]}" \
+    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fallos/$f-" \
+    >"$registro" 2>&1
+  rc=$?
+  ejec="$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro")"
+  porseg="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$registro")"
+  if [ $rc -ne 0 ]; then
+    estado=1
+    tail -n 60 "$registro"
+    resumen+=("$(printf '%-15s FAILED (exit %s), input in %s' "$f" "$rc" "$fallos/")")
+  else
+    resumen+=("$(printf '%-15s %10s runs %8s exec/s' "$f" "${ejec:-?}" "${porseg:-?}")")
+  fi
+done
+echo "fuzz summary:"
+printf '  %s\n' "${resumen[@]}"
+exit $estado
