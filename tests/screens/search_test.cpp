@@ -76,7 +76,7 @@ TEST(Buscar, CadaPalabraEnCualquierOrdenYPrimeroLasQueEmpiezanPalabra) {
         {"acuaticos socorr", {"Socorrismo en espacios acuáticos naturales"}},
         {"ofi aux", {"Auxiliar de oficina"}},
         {"catalana", {"Filologia Catalana"}},
-        {"ingenier\xEDa civil", {"Ingeniería Civil"}},  // typed in ISO-8859-1
+        {"ingenier\xED" "a civil", {"Ingeniería Civil"}},  // typed in ISO-8859-1
         {"ingenieria naval", {}},
         {"zzz", {}},
         {"", {}},
@@ -102,14 +102,19 @@ protected:
         if (!std::filesystem::exists(dir + "textos")) GTEST_SKIP() << "no shipped data in " << dir;
         g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
     }
-    // The shared state in a language; the screens too when `pantallas`.
+    // The shared state in a language, and every screen or just the catalogue.
     void Arrancar(const std::string& idioma = "0", bool pantallas = true) {
         g::LiberarGlobales();
         g::OpcionesArranque op;
         op.dirPrograma = dir;
         op.args = {"x", "S", idioma};
         ASSERT_TRUE(g::IniciarGlobales(op));
-        if (!pantallas) return;
+        if (!pantallas) {
+            // What the degree screen reads when it is made.
+            ASSERT_TRUE(g::CargarCatalogoFijo());
+            ASSERT_TRUE(g::CargarCatalogoIdioma());
+            return;
+        }
         arranque::CrearPantallas(app, [](int) {});
         ASSERT_FALSE(g::FalloArranque);
         hub = app.Find<Tform0>();
@@ -166,6 +171,8 @@ TEST_F(BuscarConTodo, LosNombresSonLosDelIdiomaEnUso) {
         {"1", "enginyeria civil", "Enginyeria Civil"},
         {"2", "enxenaria civil", "Enxeñaría Civil"},
         {"1", "sistemes electrotecnics", "Sistemes Electrotècnics i Automatitzats"},
+        {"3", "lurralde geografia", "Geografia eta Lurralde Antolamendua"},
+        {"3", "finantzak", "Administrazioa eta Finantzak"},
     };
     for (const auto& c : casos) {
         Arrancar(c.idioma, false);
