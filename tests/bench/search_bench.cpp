@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogo.h"
 #include "certificates/certifiU.h"
 #include "globales.h"
 #include "hub/buscar.h"
@@ -46,14 +47,18 @@ int main(int argc, char** argv) {
     globales::PonerAvisador([](const std::string&) {});
     globales::OpcionesArranque op;
     op.dirPrograma = datos;
-    if (!globales::IniciarGlobales(op)) return 1;
+    // The catalogue as the degree screen reads it when it is made.
+    if (!globales::IniciarGlobales(op) || !globales::CargarCatalogoFijo() || !globales::CargarCatalogoIdioma()) return 1;
     ui::Application app(ui::CreateHeadlessBackend());
     const TCertifica& cert = app.CreateForm<TCertifica>();
 
     buscar::Indice indice;
     const double construir = MedianaMs(5, [&] { indice = buscar::Construir(&cert.Tabla); });
-    std::printf("data: %s\nindex: %zu studies, built in %.2f ms (once, on the first search)\n", datos.c_str(),
-                indice.entradas.size(), construir);
+    int cuenta[5] = {};
+    for (const auto& e : indice.entradas) ++cuenta[static_cast<int>(e.tipo)];
+    std::printf("data: %s\nindex: %zu studies (%d degrees, %d GS, %d GM, %d programmes, %d certificates), "
+                "built in %.2f ms (once, on the first search)\n",
+                datos.c_str(), indice.entradas.size(), cuenta[0], cuenta[1], cuenta[2], cuenta[3], cuenta[4], construir);
 
     TBuscar& form = TBuscar::De(app);
     form.Indice();
