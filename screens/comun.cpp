@@ -100,6 +100,14 @@ void Mostrar(std::initializer_list<ui::Control*> controles, bool visible) {
     for (ui::Control* c : controles) c->Visible = visible;
 }
 
+void PulsarFila(ui::ListBox& lista, int fila, const std::function<void(int y)>& soltar) {
+    if (fila < 0 || fila >= lista.Count()) return;
+    if (fila < lista.TopIndex || fila >= lista.TopIndex + lista.VisibleCount()) lista.ScrollTo(fila);
+    lista.ItemIndex = fila;
+    const ui::Rect r = lista.ItemRect(fila);
+    soltar((r.top + r.bottom) / 2);
+}
+
 void AspectoComun(ui::Form& f) {
     for (const auto& comp : f.Components()) {
         ui::Component* c = comp.get();

@@ -59,6 +59,11 @@ void EncajarPalabras(ui::Label& l, int minimo = 7);
 // Shows or hides every control of a list.
 void Mostrar(std::initializer_list<ui::Control*> controles, bool visible);
 
+// Row `fila` of a list chosen as a click would choose it: scrolled into view,
+// selected, then `soltar` (the list's mouse-up handler) given the row's
+// middle height. Opening a study found by name goes this way.
+void PulsarFila(ui::ListBox& lista, int fila, const std::function<void(int y)>& soltar);
+
 // The look every screen gives its components at creation: "Sans" everywhere,
 // bold labels, hand-point buttons, lists on the background colour, panels on
 // the panel colour. A screen changes what differs afterwards.

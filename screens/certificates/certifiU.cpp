@@ -195,6 +195,22 @@ void TCertifica::AbrirDesdeItinerarios() {
     Show();
 }
 
+void TCertifica::AbrirCertificadoBuscado(int linea, int familia, int cabecera) {
+    DesdeItinerarios = false;
+    GrupoFijado = false;
+    PulsarFila(ListSelFp, familia - 1, [this](int y) { ListSelFpMouseUp(0, y); });
+    const auto g = std::find(FilaGrupo.begin() + 1, FilaGrupo.end(), cabecera);
+    if (g == FilaGrupo.end()) return;
+    const int fila = static_cast<int>(g - FilaGrupo.begin()) - 1;
+    PulsarFila(ListTitFP, fila, [this](int y) {
+        ListTitFPMouseMove(0, y);
+        ListTitFPMouseUp(0, y);
+    });
+    const auto c = std::find(FilaCertificado.begin() + 1, FilaCertificado.end(), linea);
+    if (c == FilaCertificado.end()) return;
+    PulsarFila(ListFPExpli, static_cast<int>(c - FilaCertificado.begin()) - 1, [this](int y) { ListFPExpliMouseUp(0, y); });
+}
+
 void TCertifica::BotRetrocederFPClick() {
     Mostrar({&PanelSelTit1, &PanelSelTit2, &ListTitFP, &ListFPExpli, &BotImprimir, &BotInternet}, false);
     GrupoFijado = false;

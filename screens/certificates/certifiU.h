@@ -105,6 +105,10 @@ public:
     std::function<void()> MostrarAsistente;
     bool DesdeItinerarios = false;
     void AbrirDesdeItinerarios();
+    // The search: certificate line `linea` of family `familia` under the
+    // group heading on line `cabecera`, chosen as a student browsing to it
+    // would: the family, its group fixed, the certificate's detail.
+    void AbrirCertificadoBuscado(int linea, int familia, int cabecera);
 
     // The employment service's address: the setting when it is a plain
     // http(s) address, else the service's own.

@@ -1,5 +1,6 @@
 #include "principal.h"
 
+#include "buscar.h"
 #include "comun.h"
 
 using namespace pantallas;
@@ -43,8 +44,27 @@ void Tform0::FormCloseQuery(bool& puede) {
         if (enMarcha[i]) timers[i]->Start();
 }
 
-void Tform0::FormKeyDown(int& tecla, ui::Shift) {
+void Tform0::FormKeyDown(int& tecla, ui::Shift s) {
     if (tecla == ui::key::Escape) Close();
+    // A letter typed in the room starts a search with it.
+    else if (!Animando() && !PanelConfig.Visible) TBuscar::Tecla(*this, tecla, s);
+}
+
+void Tform0::BotBuscarClick() {
+    if (!Animando()) TBuscar::De(app).Abrir(this);
+}
+
+void Tform0::DejarSala() {
+    piloto.Stop();
+    TimerTexto.Stop();
+    MostrarBocadillo(0);
+    // Her sprite is wiped when the room is seen again; the first doors'
+    // hints no longer wait for her speech.
+    guiaAnda_ = false;
+    SpriteVisible = false;
+    LabelCarreras.ShowHint = true;
+    LabelCat.ShowHint = true;
+    Hide();
 }
 
 void Tform0::mosaicoMouseMove() {

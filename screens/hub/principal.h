@@ -50,6 +50,7 @@ public:
     ui::Button& ButtonRetroConf = addIn<ui::Button>(PanelConfig, "ButtonRetroConf");
 
     ui::Button& BotRetroce = add<ui::Button>("BotRetroce");
+    ui::Button& BotBuscar = add<ui::Button>("BotBuscar");  // the search by name
 
     // The guide's speech bubble.
     ui::Image& Bocadillo1 = add<ui::Image>("Bocadillo1");
@@ -76,6 +77,10 @@ public:
     void ButtonRetroConfClick();
     void ButtonGrabarClick();
     void BotRetroceClick() { Close(); }
+    void BotBuscarClick();
+    // The room left for a screen the search opened: the guide and her
+    // bubble go as when a door is used.
+    void DejarSala();
     void mosaicoMouseMove();
     void pilotoTimer();
     void TimerTextoTimer();

@@ -72,6 +72,7 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     ButtonRetroConf.SetBounds(176, 226, 116, 33);
 
     BotRetroce.SetBounds(456, 312, 129, 33);
+    BotBuscar.SetBounds(456, 352, 129, 33);
 
     // Beside the guide's head, clear of the exit button.
     Bocadillo1.SetBounds(200, 206, 250, 124);
@@ -103,6 +104,7 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     ButtonGrabar.onClick = [this] { ButtonGrabarClick(); };
     ButtonRetroConf.onClick = [this] { ButtonRetroConfClick(); };
     BotRetroce.onClick = [this] { BotRetroceClick(); };
+    BotBuscar.onClick = [this] { BotBuscarClick(); };
     mosaico.onMouseMove = [this](ui::Shift, int, int) { mosaicoMouseMove(); };
     piloto.onTimer = [this] { pilotoTimer(); };
     TimerTexto.onTimer = [this] { TimerTextoTimer(); };
@@ -194,6 +196,9 @@ void Tform0::FormCreate() {
     LabelCat.ShowHint = false;
     BotRetroce.Caption = T(222);
     BotRetroce.Show();
+    BotBuscar.Caption = T(768);
+    BotBuscar.Hint = T(773);
+    BotBuscar.ShowHint = true;
     ButtonRetroConf.Caption = T(82);
 
     // 6 (fonts first, so that centring the school name measures the right one).
@@ -241,6 +246,7 @@ void Tform0::FormCreate() {
         l->font.color = C(g::ColorGranate);
     }
     BotRetroce.font.bold = true;
+    BotBuscar.font.bold = true;
     Panellomce.color = C(g::ColorPanel);
     Panellomce.cursor = ui::Cursor::HandPoint;
     PanelConfig.color = C(g::ColorPanel);

@@ -54,6 +54,21 @@ void TForm1::menunuevo1Click() {
     Listramas.Add(T(523));
 }
 
+void TForm1::AbrirGrado(int grado, int rama) {
+    menunuevo1Click();
+    if (rama < 1 || rama > 5) rama = 6;  // the list of every degree
+    Listramas.ItemIndex = rama - 1;
+    ListramasClick();
+    for (std::size_t r = 1; r < FilaCarrera.size(); ++r) {
+        if (FilaCarrera[r] != grado) continue;
+        const int fila = static_cast<int>(r) - 1;
+        listgrados.ItemIndex = fila;
+        listgrados.ScrollTo(fila - listgrados.VisibleCount() / 2);
+        listgradosClick();
+        return;
+    }
+}
+
 void TForm1::ListramasDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
     c.FillRect(r);
     if (const int dibujo = grados::DibujoDeRama(i); dibujo >= 0) ImageListRamas.Draw(c, r.left + 10, r.top, dibujo);

@@ -128,6 +128,9 @@ public:
     void Refrescar();
     void FormCloseQuery(bool& puede);
     void botinformacionClick();
+    // The search: degree `grado` of branch `rama` chosen in the branch's list,
+    // as a student browsing to it would.
+    void AbrirGrado(int grado, int rama);
     void menunuevo1Click();
     void ComboAgruChange();
     void ListramasClick();

@@ -1,6 +1,7 @@
 // TForm1's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "grados.h"
+#include "hub/buscar.h"
 
 #include "MapaEstrellas.h"
 #include "catalogo.h"
@@ -133,6 +134,7 @@ void TForm1::DisenarEstructura() {
 // Every event to its handler, once.
 void TForm1::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     menunuevo1.onClick = [this] { menunuevo1Click(); };
     menuCarUni3.onClick = [this] { MenuCarUni3Click(); };
     menui5.onClick = [this] { menui5Click(); };

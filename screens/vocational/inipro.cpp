@@ -46,6 +46,16 @@ void TFIniPro::AbrirConAyuda() {
     PanelAyuda.Show();
 }
 
+void TFIniPro::AbrirProgramaBuscado(int programa, int area) {
+    Cargar();
+    DesdeAsistente = DesdeItinerarios = false;
+    VistaInicial();
+    PulsarFila(ListSelFp, area - 1, [this](int y) { ListSelFpMouseUp(0, y); });
+    const auto p = std::find(FilaPrograma.begin(), FilaPrograma.end(), programa);
+    if (p == FilaPrograma.end()) return;
+    PulsarFila(ListTitFP, static_cast<int>(p - FilaPrograma.begin()), [this](int y) { ListTitFPMouseUp(0, y); });
+}
+
 void TFIniPro::FormActivate() {
     Cargar();
     if (!ListSelFp.Visible) return;

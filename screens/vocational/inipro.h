@@ -71,6 +71,9 @@ public:
     // back. The assistant and the itineraries screen also show the help.
     void AbrirComoPuerta();
     void AbrirConAyuda();
+    // The search: programme `programa` chosen in the list of area `area`, as
+    // a student browsing to it would.
+    void AbrirProgramaBuscado(int programa, int area);
     bool DesdeAsistente = false;
     std::function<void()> MostrarAsistente;
     bool DesdeItinerarios = false;  // one-shot: that screen is still open beneath

@@ -2,6 +2,7 @@
 // events, and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
+#include "hub/buscar.h"
 #include "imagenes.h"
 #include "inipro.h"
 
@@ -65,6 +66,7 @@ void TFIniPro::Disenar() {
 
 void TFIniPro::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     onShow = [this] { FormActivate(); };
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
     TimerAyu.onTimer = [this] { TimerAyuTimer(); };

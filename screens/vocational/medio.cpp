@@ -28,6 +28,22 @@ void TForm3::AbrirDesdePuerta() {
     MostrarMenu();
 }
 
+void TForm3::AbrirTituloBuscado(int titulo, int grupo, int familia) {
+    CargarCatalogo();
+    DesdeAsistente = DesdeItinerarios = false;
+    AbrirDesdePuerta();
+    if (grupo > 0) {
+        PrimeraAyuda = false;  // straight to the title: no help sliding in
+        botTit2Click();
+        PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
+        const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
+        if (f != FilaFamilia.end())
+            PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+        ListTitFP.ItemIndex = titulo - g::CatFp().Inicio(FamiliaElegida) - 1;
+    }
+    AbrirTitulo(titulo);
+}
+
 void TForm3::FormCloseQuery(bool& puede) {
     for (ui::Timer* t : {&heli, &piloto, &TimerAyu, &TimerParpadeo, &Lugares.TimerEstrellas}) t->Stop();
     puede = SalirSiSeConfirma(app);

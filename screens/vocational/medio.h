@@ -84,6 +84,10 @@ public:
     // Set by the assistant and the itineraries screen: where the exit returns.
     bool DesdeAsistente = false, DesdeItinerarios = false;
     std::function<void()> MostrarAsistente;
+    // The search: title `titulo` (a line of fp2) opened from the menu through
+    // group `grupo` and family `familia`, as a student browsing to it would
+    // (no group: the title alone).
+    void AbrirTituloBuscado(int titulo, int grupo, int familia);
     // The itineraries screen opens the questionnaire; leaving it goes back there.
     void AbrirCuestionario();
     std::function<void()> MostrarItinerarios;

@@ -32,6 +32,20 @@ void TForm8::AbrirDesdeAsistente() {
     Show();
 }
 
+void TForm8::AbrirTituloBuscado(int titulo, int grupo, int familia) {
+    CargarCatalogo();
+    AbrirDesdePuerta();
+    if (grupo > 0) {
+        MenuFP1Click();
+        PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
+        const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
+        if (f != FilaFamilia.end())
+            PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+        ListTitFP.ItemIndex = titulo - familias::Inicio(Nivel::Superior, FamiliaElegida) - 1;
+    }
+    AbrirTitulo(titulo);
+}
+
 void TForm8::FormCloseQuery(bool& puede) {
     for (ui::Timer* t : {&TimerParpadeo, &Lugares.TimerEstrellas}) t->Stop();
     puede = SalirSiSeConfirma(app);

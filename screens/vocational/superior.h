@@ -77,6 +77,10 @@ public:
     void AbrirDesdeAsistente();
     bool DesdeAsistente = false;
     std::function<void()> MostrarAsistente;
+    // The search: title `titulo` (a line of fp) opened from the menu through
+    // group `grupo` and family `familia`, as a student browsing to it would
+    // (no group: the title alone).
+    void AbrirTituloBuscado(int titulo, int grupo, int familia);
     // The statistics screen: question 1, 2 or 3 about a title and its family.
     std::function<void(int boton, int titulo, int familia)> AbrirEstadisticas;
 

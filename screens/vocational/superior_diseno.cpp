@@ -1,6 +1,7 @@
 // TForm8's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "comun.h"
+#include "hub/buscar.h"
 #include "fp_comun.h"
 #include "imagenes.h"
 #include "superior.h"
@@ -70,6 +71,7 @@ std::vector<ui::Button*> TForm8::BotonesDelTitulo() {
 
 void TForm8::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
+    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     onShow = [this] { CargarCatalogo(); };
     TimerParpadeo.onTimer = [this] { TimerParpadeoTimer(); };
     MenuFP1.onClick = [this] { MenuFP1Click(); };

@@ -10,7 +10,7 @@ void Compilador::Estado::textosInterfaz() {
     if (!existe("textos.txt")) {
         aviso("textos.txt", 0, "G-4", "missing: a placeholder textos is written");
         std::vector<std::string> v;
-        for (int i = 1; i <= 767; ++i) v.push_back("texto " + std::to_string(i));
+        for (int i = 1; i <= 774; ++i) v.push_back("texto " + std::to_string(i));
         for (const char* i : kIdiomas) ponerLineas(i, "textos", v);
         return;
     }

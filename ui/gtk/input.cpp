@@ -156,7 +156,16 @@ gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data) {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w));
     const bool typing = focus && GTK_IS_ENTRY(focus);
     const bool special = k == key::Return || k == key::Escape;
-    if (typing && !special) return FALSE;
+    if (typing && !special) {
+        // The arrows stay the entry's unless the form takes them (a search
+        // box moving through the results listed under it).
+        const bool arrow = k == key::Up || k == key::Down || k == key::PageUp || k == key::PageDown;
+        if (!arrow || !f->onKeyDown) return FALSE;
+        int taken = k;
+        f->onKeyDown(taken, ShiftOf(e->state));
+        f->app.Sync();
+        return taken == 0;
+    }
     f->Key(k, ShiftOf(e->state));
     return special;
 }

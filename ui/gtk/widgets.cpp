@@ -32,6 +32,10 @@ void OnEntryChanged(GtkEditable* e, gpointer d) {
     p->be->AfterEvent();
 }
 
+// The caret at the end, nothing selected: text the program put in (a search
+// started with the letter typed) is carried on, not replaced, by the next key.
+void OnEntryFocus(GtkWidget* w, gpointer) { gtk_editable_set_position(GTK_EDITABLE(w), -1); }
+
 void OnScrollValue(GtkRange* r, gpointer d) {
     auto* p = static_cast<Peer*>(d);
     if (p->guard) return;
@@ -95,6 +99,7 @@ Peer* GtkBackend::MakeNative(Control& c, ContainerPeer& parent) {
             gtk_entry_set_width_chars(GTK_ENTRY(w), 4);
             if (e->MaxLength > 0) gtk_entry_set_max_length(GTK_ENTRY(w), e->MaxLength);
             g_signal_connect(w, "changed", G_CALLBACK(OnEntryChanged), p.get());
+            g_signal_connect_after(w, "grab-focus", G_CALLBACK(OnEntryFocus), nullptr);
         } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
             w = gtk_scrollbar_new(sb->Vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, nullptr);
             g_signal_connect(w, "value-changed", G_CALLBACK(OnScrollValue), p.get());
@@ -155,7 +160,10 @@ void GtkBackend::SyncNative(Peer& p) {
         if (auto* r = dynamic_cast<RadioButton*>(&c); r && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(p.w)) != r->Checked())
             gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(p.w), r->Checked());
     } else if (auto* e = dynamic_cast<Edit*>(&c)) {
-        if (e->Text != gtk_entry_get_text(GTK_ENTRY(p.w))) gtk_entry_set_text(GTK_ENTRY(p.w), e->Text.c_str());
+        if (e->Text != gtk_entry_get_text(GTK_ENTRY(p.w))) {
+            gtk_entry_set_text(GTK_ENTRY(p.w), e->Text.c_str());
+            gtk_editable_set_position(GTK_EDITABLE(p.w), -1);
+        }
         gtk_editable_set_editable(GTK_EDITABLE(p.w), !e->ReadOnly);
     } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
         GtkAdjustment* a = gtk_range_get_adjustment(GTK_RANGE(p.w));
