@@ -53,6 +53,8 @@ void TCertifica::Disenar() {
 }
 
 void TCertifica::Conectar() {
+    // Escape takes the same way back.
+    BotRetrocederFP.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     ListSelFp.onMouseMove = [this](ui::Shift, int x, int y) { ListSelFpMouseMove(x, y); };

@@ -44,7 +44,11 @@ void Tform0::FormCloseQuery(bool& puede) {
 }
 
 void Tform0::FormKeyDown(int& tecla, ui::Shift) {
-    if (tecla == ui::key::Escape) Close();
+    // With the settings open, Escape is their way back (a cancel button).
+    if (tecla == ui::key::Escape && !PanelConfig.Visible) {
+        Close();
+        tecla = 0;
+    }
 }
 
 void Tform0::mosaicoMouseMove() {

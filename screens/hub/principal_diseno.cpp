@@ -102,6 +102,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
         c->onClick = [this] { lomceClick(); };
     ButtonGrabar.onClick = [this] { ButtonGrabarClick(); };
     ButtonRetroConf.onClick = [this] { ButtonRetroConfClick(); };
+    // Escape takes the same way back.
+    ButtonRetroConf.Cancel = true;
     BotRetroce.onClick = [this] { BotRetroceClick(); };
     mosaico.onMouseMove = [this](ui::Shift, int, int) { mosaicoMouseMove(); };
     piloto.onTimer = [this] { pilotoTimer(); };

@@ -64,6 +64,8 @@ void TFIniPro::Disenar() {
 }
 
 void TFIniPro::Conectar() {
+    // Escape takes the same way back.
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onShow = [this] { FormActivate(); };
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };

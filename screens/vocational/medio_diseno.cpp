@@ -66,6 +66,9 @@ void TForm3::Disenar() {
 }
 
 void TForm3::Conectar() {
+    // Escape takes the same way back.
+    botSalir.Cancel = true;
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onActivate = [this] { FormActivate(); };
     onShow = [this] { FormActivate(); };

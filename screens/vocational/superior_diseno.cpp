@@ -69,6 +69,9 @@ std::vector<ui::Button*> TForm8::BotonesDelTitulo() {
 }
 
 void TForm8::Conectar() {
+    // Escape takes the same way back.
+    menuFP3.Cancel = true;
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onShow = [this] { CargarCatalogo(); };
     TimerParpadeo.onTimer = [this] { TimerParpadeoTimer(); };
