@@ -152,10 +152,10 @@ struct Registro {
     }
 };
 
-TEST_F(Keys, ListKeysMoveTheSelectionAsClicksKeepingItInView) {
+TEST_F(Keys, ListKeysMoveTheSelectionKeepingItInView) {
     struct Caso {
         const char* teclas;
-        int desde, indice, arriba, clics;
+        int desde, indice, arriba, cambios;
     };
     // Ten items of 17 pixels, four shown; a page is three rows.
     const Caso casos[] = {
@@ -182,8 +182,8 @@ TEST_F(Keys, ListKeysMoveTheSelectionAsClicksKeepingItInView) {
         SCOPED_TRACE(std::string(c.teclas) + " from " + std::to_string(c.desde));
         EXPECT_EQ(l.ItemIndex, c.indice);
         EXPECT_EQ(l.TopIndex, c.arriba);
-        EXPECT_EQ(cambios, c.clics);
-        EXPECT_EQ(static_cast<int>(r.v.size()), 3 * c.clics);  // down, up, click each
+        EXPECT_EQ(cambios, c.cambios);
+        EXPECT_TRUE(r.v.empty());  // walking the rows clicks none of them
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(Keys, EnterOnAListIsAClickOnItsRowThenADoubleClickAndMultiSelectWaitsForS
     f.SetFocus(&l);
     f.Key(ui::key::Down, {});
     f.Key(ui::key::Return, {});
-    EXPECT_EQ(teclado.v, (std::vector<std::string>{"down", "up", "click", "down", "up", "click", "dbl"}));
+    EXPECT_EQ(teclado.v, (std::vector<std::string>{"down", "up", "click", "dbl"}));
     // The same row clicked with the mouse reports the same.
     raton.Conectar(l);
     const ui::Rect r = l.ItemRect(0);
@@ -219,7 +219,7 @@ TEST_F(Keys, EnterOnAListIsAClickOnItsRowThenADoubleClickAndMultiSelectWaitsForS
     EXPECT_FALSE(l.IsSelected(1));
 }
 
-TEST_F(Keys, GridKeysMoveTheCellThroughOnSelectCell) {
+TEST_F(Keys, GridKeysMoveTheCellThroughOnSelectCellAndEnterClicksIt) {
     struct Caso {
         const char* teclas;
         int col, fila, arriba;
@@ -253,6 +253,11 @@ TEST_F(Keys, GridKeysMoveTheCellThroughOnSelectCell) {
         EXPECT_EQ(g.Row, c.fila);
         EXPECT_EQ(g.TopRow, c.arriba);
         EXPECT_FALSE(pedidas.empty());
+        Registro r;
+        r.Conectar(g);
+        f.Key(ui::key::Return, {});
+        EXPECT_EQ(r.v, (std::vector<std::string>{"down", "up", "click", "dbl"}));
+        EXPECT_EQ(pedidas.back(), std::make_pair(g.Col, g.Row));  // the click chose the same cell
     }
 }
 
@@ -282,6 +287,11 @@ TEST_F(Keys, TreeKeysWalkExpandAndCollapse) {
         EXPECT_EQ(t.GetNode(a).expanded, p.aAbierto) << p.tecla;
     }
     EXPECT_EQ(cambios, (std::vector<int>{a, a1, a2, a, b, a, b}));
+    Registro r;
+    r.Conectar(t);
+    f.Key(ui::key::Space, {});
+    EXPECT_EQ(r.v, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(t.Selected, b);
 }
 
 TEST_F(Keys, ScriptsPressTabShiftTabAndReadTheFocus) {

@@ -1,6 +1,8 @@
 // The keys of the components whose rows scroll: arrows, Page Up/Down, Home and
-// End move the selection as a click on the new row would (same events, same
-// order), keeping the row in view; Enter and Space click the current row.
+// End move the selection, keeping it in view, with the selection's own event
+// (the list's change, the tree's change, the grid's cell choice); Enter and
+// Space click the current row as the mouse does (same events, same order). A
+// click on a list often opens what it names: walking the rows must not.
 #include <algorithm>
 
 #include "listbox.h"
@@ -54,12 +56,9 @@ bool ListBox::KeyDown(int key, Shift) {
     if (to < 0) return false;
     if (to == ItemIndex) return true;  // at the end already: nothing happens
     ShowRow(to);
-    if (MultiSelect) {
-        ItemIndex = to;  // the choice itself is Space's, as a click's
-        return true;
-    }
-    const Rect r = ItemRect(to);
-    ClickAt({r.left + r.width() / 2, r.top + r.height() / 2}, false);
+    ItemIndex = to;
+    // In a multi-select list the cursor moves alone: Space chooses, as a click.
+    if (!MultiSelect && onSelectionChange) onSelectionChange();
     return true;
 }
 
@@ -76,11 +75,16 @@ bool StringGrid::KeyDown(int key, Shift) {
         if (to < 0) return false;
         r = FixedRows + to;
     }
-    if (!enter && r == Row && c == Col) return true;
+    if (!enter) {
+        if (r == Row && c == Col) return true;
+        bool can = true;
+        if (onSelectCell) onSelectCell(c, r, can);
+        if (!can) return true;
+        Col = c, Row = r;
+    }
     ShowRow(r - FixedRows);
     const Rect cr = CellRect(c, r);
-    if (cr.width() <= 0) return true;  // a column past the right edge
-    ClickAt({cr.left + cr.width() / 2, cr.top + cr.height() / 2}, key == key::Return);
+    if (enter && cr.width() > 0) ClickAt({cr.left + cr.width() / 2, cr.top + cr.height() / 2}, key == key::Return);
     return true;
 }
 
@@ -106,6 +110,11 @@ bool TreeView::KeyDown(int key, Shift) {
     }
     ShowRow(to);
     const int id = v[static_cast<std::size_t>(to)];
+    if (to != at) {
+        Selected = id;
+        if (onChange) onChange(id);
+        return true;
+    }
     // Clear of the expander box, on the node's text, as automation clicks it.
     const Point p{std::min(Width - 1, 2 + Level(id) * Indent + 30), (to - FirstRow()) * DefaultNodeHeight + DefaultNodeHeight / 2};
     ClickAt(p, key == key::Return);
