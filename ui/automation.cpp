@@ -272,6 +272,7 @@ bool Automation::RunLine(const std::string& line) {
         } else {
             // A real pointer passes over the point before it presses there.
             c->MouseMove({}, p);
+            f->FocusByMouse(c);
             c->Click(p);
             if (cmd == "dblclick") c->DblClick(p);
         }
@@ -280,11 +281,22 @@ bool Automation::RunLine(const std::string& line) {
     }
     if (cmd == "key") {
         if (t.size() < 2) return Fail("key needs a key name");
-        const int k = KeyFromName(t[1]);
+        // Shift+Tab, Ctrl+Home...: modifiers before the key, joined by '+'.
+        Shift s;
+        std::string name = t[1];
+        for (auto plus = name.find('+'); plus != std::string::npos && plus + 1 < name.size(); plus = name.find('+')) {
+            const std::string m = Lower(name.substr(0, plus));
+            if (m == "shift") s.shift = true;
+            else if (m == "ctrl" || m == "control") s.ctrl = true;
+            else if (m == "alt") s.alt = true;
+            else return Fail("unknown modifier '" + name.substr(0, plus) + "'");
+            name = name.substr(plus + 1);
+        }
+        const int k = KeyFromName(name);
         if (k < 0) return Fail("unknown key '" + t[1] + "'");
         f = t.size() > 2 ? FindForm(t[2]) : app_.ActiveForm();
         if (!f) return Fail(t.size() > 2 ? "unknown form '" + t[2] + "'" : std::string("no form is shown"));
-        f->Key(k, {});
+        f->Key(k, s);
         return true;
     }
     if (cmd == "wheel") {

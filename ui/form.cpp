@@ -145,22 +145,43 @@ Button* Form::DefaultButton() const {
     return nullptr;
 }
 
+// When several show, the one nested deepest: a panel's own "back" lies over the form's.
 Button* Form::CancelButton() const {
+    Button* best = nullptr;
+    int bestDepth = -1;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Cancel && b->Showing() && b->Enabled) return b;
-    return nullptr;
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Cancel && b->Showing() && b->Enabled) {
+            int depth = 0;
+            for (const Control* k = b->Parent(); k; k = k->Parent()) ++depth;
+            if (depth > bestDepth) best = b, bestDepth = depth;
+        }
+    return best;
 }
 
-void Form::Key(int key, Shift s) {
+bool Form::Key(int key, Shift s) {
     if (onKeyDown) onKeyDown(key, s);
-    if (key == 0) return;
-    if (key == key::Return) {
-        if (Button* b = DefaultButton()) b->Click({b->Width / 2, b->Height / 2});
-    } else if (key == key::Escape) {
-        if (Button* b = CancelButton()) b->Click({b->Width / 2, b->Height / 2});
-        else if (modal_) ModalResult = mr::Cancel;
+    bool taken = key == 0;
+    if (!taken && key == key::Tab) {
+        FocusNext(!s.shift);
+        focusMark_ = taken = true;
+    } else if (Control* f = taken ? nullptr : Focused(); f && f->KeyDown(key, s)) {
+        focusMark_ = taken = true;
+    } else if (!taken && key == key::Return) {
+        if (Button* b = DefaultButton()) {
+            b->Click({b->Width / 2, b->Height / 2});
+            taken = true;
+        }
+    } else if (!taken && key == key::Escape) {
+        if (Button* b = CancelButton()) {
+            b->Click({b->Width / 2, b->Height / 2});
+            taken = true;
+        } else if (modal_) {
+            ModalResult = mr::Cancel;
+            taken = true;
+        }
     }
     app.Sync();
+    return taken;
 }
 
 void Form::Props(PropList& out) const {
@@ -168,6 +189,8 @@ void Form::Props(PropList& out) const {
     out.push_back({"modalresult", std::to_string(ModalResult)});
     out.push_back({"components", std::to_string(components_.size())});
     out.push_back({"stayontop", StayOnTop ? "true" : "false"});
+    const Control* f = Focused();
+    out.push_back({"focus", f ? f->Name : std::string()});
 }
 
 }  // namespace ui

@@ -66,9 +66,23 @@ public:
     Canvas GetCanvas();
     Bitmap& Layer();
 
-    // A key pressed while the form is active: key preview, then Enter/Escape
-    // for the default/cancel buttons.
-    void Key(int key, Shift s);
+    // A key pressed while the form is active: onKeyDown first (key = 0 when it
+    // took it), then Tab / Shift+Tab, then the focused control, then Enter and
+    // Escape for the default and cancel buttons. True when something took it.
+    bool Key(int key, Shift s);
+
+    // Keyboard focus. Focused() is null when nothing has it or when the control
+    // that had it can no longer take it (hidden, disabled).
+    Control* Focused() const;
+    void SetFocus(Control* c);  // ignored when c cannot take the focus
+    void FocusNext(bool forward);
+    // A press on `under` (or on a parent of it) moves the focus there.
+    void FocusByMouse(Control* under);
+    // The controls Tab visits, in order: reading order within each container
+    // (top to bottom, then left to right), moved by TabOrder where set.
+    std::vector<Control*> TabOrderList();
+    // The focus mark is drawn once the keyboard has moved or used the focus.
+    bool FocusMarkShown() const { return focusMark_ && Focused(); }
     Button* DefaultButton() const;
     Button* CancelButton() const;
 
@@ -82,6 +96,12 @@ private:
     Bitmap layer_;
     bool modal_ = false;
     bool shownOnce_ = false;
+    Control* focused_ = nullptr;
+    bool focusMark_ = false;
 };
+
+// Can c take the keyboard focus now: a real widget that takes input, a list,
+// grid or tree, or a drawn control that acts on a click; showing and enabled.
+bool Focusable(const Control& c);
 
 }  // namespace ui

@@ -55,6 +55,8 @@ void TFormCat::Disenar() {
 }
 
 void TFormCat::Conectar() {
+    // Escape takes the same way back.
+    BotRetroceder.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     ListFam.onClick = [this] { ListFamClick(); };

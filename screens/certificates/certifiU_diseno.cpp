@@ -54,6 +54,8 @@ void TCertifica::Disenar() {
 }
 
 void TCertifica::Conectar() {
+    // Escape takes the same way back.
+    BotRetrocederFP.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };

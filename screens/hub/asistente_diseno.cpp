@@ -86,6 +86,15 @@ void TForm5::Disenar() {
 }
 
 void TForm5::Conectar() {
+    // Escape takes the same way back.
+    BotRetroAsis.Cancel = BotCerrar.Cancel = BotCerrar2.Cancel = true;
+    // Blinking, the way back is hidden half the time: Escape still takes it.
+    onKeyDown = [this](int& k, ui::Shift) {
+        if (k == ui::key::Escape && !BotRetroAsis.Visible && Paso < as::kPasoInicio) {
+            BotRetroAsisClick();
+            k = 0;
+        }
+    };
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     for (ui::Control* c : {static_cast<ui::Control*>(&L41), static_cast<ui::Control*>(&TiledBitmap2),

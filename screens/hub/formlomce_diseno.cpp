@@ -198,6 +198,8 @@ void TFlomce::DisenarDiagrama() {
 }
 
 void TFlomce::Conectar() {
+    // Escape takes the same way back.
+    BitRetro.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onShow = [this] { Vestir(); };

@@ -45,7 +45,13 @@ void Tform0::FormCloseQuery(bool& puede) {
 }
 
 void Tform0::FormKeyDown(int& tecla, ui::Shift s) {
-    if (tecla == ui::key::Escape) Close();
+    if (tecla == ui::key::Escape) {
+        // With the settings open, Escape is their way back (a cancel button).
+        if (!PanelConfig.Visible) {
+            Close();
+            tecla = 0;
+        }
+    }
     // A letter typed in the room starts a search with it.
     else if (!Animando() && !PanelConfig.Visible) TBuscar::Tecla(*this, tecla, s);
 }

@@ -103,6 +103,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
         c->onClick = [this] { lomceClick(); };
     ButtonGrabar.onClick = [this] { ButtonGrabarClick(); };
     ButtonRetroConf.onClick = [this] { ButtonRetroConfClick(); };
+    // Escape takes the same way back.
+    ButtonRetroConf.Cancel = true;
     BotRetroce.onClick = [this] { BotRetroceClick(); };
     BotBuscar.onClick = [this] { BotBuscarClick(); };
     mosaico.onMouseMove = [this](ui::Shift, int, int) { mosaicoMouseMove(); };

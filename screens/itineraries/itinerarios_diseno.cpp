@@ -118,6 +118,12 @@ void TForm2::Disenar() {
 }
 
 void TForm2::Conectar() {
+    // Escape takes the same way back.
+    BitAcabarLogse.Cancel = true;
+    BotCerrarExplica.Cancel = true;
+    BotCerrarEx.Cancel = true;
+    BotCerrarV.Cancel = true;
+    BotCerrar.Cancel = true;
     KeyPreview = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };

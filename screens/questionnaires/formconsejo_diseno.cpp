@@ -55,6 +55,8 @@ void TFormCon::Disenar() {
 }
 
 void TFormCon::Conectar() {
+    // Escape takes the same way back.
+    MenuRetroCon.Cancel = revisa.Cancel = true;
     onShow = [this] { FormShow(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     Menucua.onClick = [this] { MenucuaClick(); };

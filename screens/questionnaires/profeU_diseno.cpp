@@ -56,6 +56,8 @@ void Tprofe::Disenar() {
 }
 
 void Tprofe::Conectar() {
+    // Escape takes the same way back.
+    BotAcabar.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onShow = [this] { VestirUnaVez(vestida_, {degradeMapa2, TilArr, TilIzq, TilDer}); };
     BotSi.onClick = [this] { botSiClick(); };

@@ -47,6 +47,8 @@ void TEstadisticas::Disenar() {
 }
 
 void TEstadisticas::Conectar() {
+    // Escape takes the same way back.
+    ButtonRetroEsta.Cancel = true;
     ButtonRetroEsta.onClick = [this] { ButtonRetroEstaClick(); };
     ScrollBar1.onChange = [this] { ScrollBar1Change(); };
     ScrollBar2.onChange = [this] { ScrollBar2Change(); };

@@ -133,6 +133,10 @@ void TForm1::DisenarEstructura() {
 
 // Every event to its handler, once.
 void TForm1::Conectar() {
+    // Escape takes the same way back.
+    menui5.Cancel = true;
+    ButtonRetroN.Cancel = true;
+    BotRetroceder.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     menunuevo1.onClick = [this] { menunuevo1Click(); };

@@ -50,6 +50,9 @@ void TForm6::Disenar() {
 }
 
 void TForm6::Conectar() {
+    // Escape takes the same way back.
+    BotCerrar3.Cancel = true;
+    Botcerrar4.Cancel = true;
     onClose = [this] { FormClose(); };
     Buttoncorte6.onClick = [this] { Buttoncorte6Click(); };
     Buttoncorte7.onClick = [this] { Buttoncorte7Click(); };

@@ -65,6 +65,8 @@ void TFIniPro::Disenar() {
 }
 
 void TFIniPro::Conectar() {
+    // Escape takes the same way back.
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     onShow = [this] { FormActivate(); };

@@ -43,6 +43,8 @@ VistaLugares::VistaLugares(ui::Form& f, Nivel nivel)
     mapam.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapamMouseUp(x, y); };
     listBarcelona.onClick = [this] { listBarcelonaClick(); };
     BotCerrar.onClick = [this] { BotCerrarClick(); };
+    // Escape takes the same way back.
+    BotCerrar.Cancel = true;
     ListSelLugFP.onClick = [this] { ListSelLugFPClick(); };
     reja.onDblClick = [this] { rejaDblClick(); };
     reja.onDrawCell = [this](ui::Canvas& c, int col, int fila, ui::Rect r, ui::DrawState s) {

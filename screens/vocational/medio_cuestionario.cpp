@@ -64,6 +64,8 @@ void TForm3::DisenarCuestionario() {
 }
 
 void TForm3::ConectarCuestionario() {
+    // Escape takes the same way back.
+    BotSalirCues.Cancel = true;
     ListGM.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { ListGMMouseUp(x, y); };
     ListGM2.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { ListGM2MouseUp(x, y); };
     ListGM.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListGMDrawItem(c, i, r, s); };

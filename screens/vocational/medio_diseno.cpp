@@ -67,6 +67,9 @@ void TForm3::Disenar() {
 }
 
 void TForm3::Conectar() {
+    // Escape takes the same way back.
+    botSalir.Cancel = true;
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     // The questionnaire's page is no place to start a search.
     onKeyDown = [this](int& k, ui::Shift s) {

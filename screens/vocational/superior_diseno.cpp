@@ -70,6 +70,9 @@ std::vector<ui::Button*> TForm8::BotonesDelTitulo() {
 }
 
 void TForm8::Conectar() {
+    // Escape takes the same way back.
+    menuFP3.Cancel = true;
+    BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
     onShow = [this] { CargarCatalogo(); };

@@ -315,6 +315,18 @@ TEST_F(Certificados, AyudaYTitulosSeDeslizan) {
     EXPECT_GT(cert->LabelTit1.Left, 26);
 }
 
+// The keyboard alone: Tab to the families, Down twice and Enter list the
+// second family as a click on its row does; Escape goes back to the hub.
+TEST_F(Certificados, TecladoFamiliaDelCatalogoYVuelta) {
+    hub->AbrirPuerta[2]();
+    ASSERT_TRUE(cat->Visible);
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *cat, "ListFam"));
+    ASSERT_TRUE(Guion("key Down\nkey Down\nexpect TFormCat.ListFam.itemindex = 1\n"
+                      "expect TFormCat.ListCat1.count = 0\n"  // walking the rows opens none
+                      "key Return\nexpect TFormCat.ListCat1.items = \"ADE|Marketing\"\n"
+                      "key Escape\nexpect TFormCat.visible = false\nexpect Tform0.visible = true\n"));
+}
+
 TEST_F(Certificados, CatalogoPorFamiliaRequisitosEImpresion) {
     const std::string pdf = prog.dir() + "cat.pdf";
     hub->AbrirPuerta[2]();

@@ -171,6 +171,24 @@ TEST_F(Hub, EscapeYNoDejaLaSalaQuieta) {
     EXPECT_EQ(g::Texto(1), "");  // shared data released
 }
 
+// The keyboard alone: Tab reaches a door and Enter opens it as a click does;
+// the settings open the same way and Escape closes them before it asks to leave.
+TEST_F(Hub, TecladoPuertaAjustesYSalida) {
+    int abiertas = 0;
+    hub->AbrirPuerta[1] = [&] { return ++abiertas, true; };
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *hub, "LabelConfig"));
+    ASSERT_TRUE(Guion("key Return\nexpect Tform0.PanelConfig.visible = true\n"
+                      "key Escape\nexpect Tform0.PanelConfig.visible = false\n"));
+    EXPECT_TRUE(app.Messages.empty());  // no question: the settings were the step back
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *hub, "LabelCarreras"));
+    ASSERT_TRUE(Guion("key Space\n"));
+    Esperar(200 * 5 + 100 * 11);
+    EXPECT_EQ(abiertas, 1);
+    hub->Show();
+    ASSERT_TRUE(Guion("answer no\nkey Escape Tform0\n"));
+    EXPECT_EQ(app.Messages, (std::vector<std::string>{"t49"}));
+}
+
 // A caption under the pointer reads on the picture behind it: a contrast of
 // at least 4.5 to 1 against the picture's average colour there.
 TEST_F(Hub, ResalteLegibleSobreSuDibujo) {

@@ -92,4 +92,17 @@ inline bool EjecutarGuion(ui::Application& app, std::ostream& salida, const std:
     return ok;
 }
 
+// Tab pressed on the form, as a script, until `nombre` has the focus; false
+// (and a failure) when a whole round never reaches it.
+inline bool TabHasta(ui::Application& app, std::ostream& salida, ui::Form& f, const std::string& nombre) {
+    ui::Automation a(app, salida);
+    const std::size_t vuelta = f.TabOrderList().size();
+    for (std::size_t i = 0; i <= vuelta; ++i) {
+        if (f.Focused() && f.Focused()->Name == nombre) return true;
+        if (!a.RunLine("key Tab " + f.Name)) break;
+    }
+    ADD_FAILURE() << "Tab never reaches " << f.Name << "." << nombre;
+    return false;
+}
+
 }  // namespace prueba

@@ -333,6 +333,25 @@ protected:
     std::ostringstream salida;
 };
 
+// The keyboard alone: a part by Tab and Enter; in its list the arrows move
+// the cursor without ticking and Space ticks as a click does. Escape on the
+// menu leaves, as its back button does.
+TEST_F(Cuestionarios, TecladoMarcaYVuelve) {
+    hub->AbrirPuerta[8] = [this] {
+        con->Show();
+        return true;
+    };
+    ASSERT_TRUE(hub->AbrirPuerta[8]());
+    ASSERT_TRUE(Guion("key Escape\nexpect TFormCon.visible = false\nexpect Tform0.visible = true\n"));
+    ASSERT_TRUE(hub->AbrirPuerta[8]());
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *con, "Menucua"));
+    ASSERT_TRUE(Guion("key Return\nexpect TFormCon.ListCua.visible = true\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *con, "ListCua"));
+    ASSERT_TRUE(Guion("key Down\nkey Down\nkey Down\nexpect TFormCon.ListCua.itemindex = 2\n"
+                      "expect TFormCon.ListCua.selected = \"\"\nkey Space\n"
+                      "expect TFormCon.ListCua.selected = \"0,1,2\"\n"));  // item 3 ticks 1 and 2, as clicked
+}
+
 TEST_F(Cuestionarios, ConsejoDeLaPuertaAlRanking) {
     hub->AbrirPuerta[8] = [this] {  // as the area registers it
         con->Show();

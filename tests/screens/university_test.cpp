@@ -300,6 +300,32 @@ TEST_F(Universidad, ListasDeRama) {
     EXPECT_FALSE(f1->ModoRegiones());
 }
 
+// The keyboard alone: Tab to the branches, Down twice and Enter open the
+// second branch as a click does; a degree chosen the same way shows what a
+// click on its row shows; Escape steps back view by view to the hub. Keys go
+// to TForm1 by name: a chosen degree also shows the star map's window.
+TEST_F(Universidad, TecladoRamasGradosYPasoAtras) {
+    Navegador();
+    hub->Show();
+    f1->Show();
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f1, "Listramas"));
+    ASSERT_TRUE(Guion("key Down TForm1\nkey Down TForm1\nexpect TForm1.Listramas.itemindex = 1\n"
+                      "expect TForm1.listgrados.visible = false\n"  // walking the rows opens none
+                      "key Return TForm1\nexpect TForm1.listgrados.visible = true\n"
+                      "expect TForm1.listgrados.items[0] = Matemáticas\nexpect TForm1.listgrados.count = 12\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f1, "listgrados"));
+    ASSERT_TRUE(Guion("key Down TForm1\nkey Down TForm1\nkey Down TForm1\nkey Return TForm1\n"));
+    const std::string titulo = f1->PanelSelTit.Caption;
+    const int carrera = f1->CarreraActual;
+    ASSERT_TRUE(Guion("click TForm1.listgrados row 0\nclick TForm1.listgrados row 2\n"));
+    EXPECT_EQ(f1->PanelSelTit.Caption, titulo);
+    EXPECT_EQ(f1->CarreraActual, carrera);
+
+    ASSERT_TRUE(Guion("key Escape TForm1\nexpect TForm1.Listramas.visible = true\n"
+                      "key Escape TForm1\nexpect TForm1.PanelMenu.visible = true\nexpect TForm1.PanelTree.visible = false\n"
+                      "key Escape TForm1\nexpect TForm1.visible = false\nexpect Tform0.visible = true\n"));
+}
+
 // Each view shows its own components, and the back step (either back button)
 // leads where the table says, from the deepest view to the menu.
 TEST_F(Universidad, VistasYSuPasoAtras) {

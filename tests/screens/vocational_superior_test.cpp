@@ -225,6 +225,31 @@ TEST_F(FpSuperior, InformeLargoPideLasRegiones) {
 
 // ---- the screen --------------------------------------------------------------------
 
+// The keyboard alone: a menu button by Tab and Enter, then the groups: the
+// arrows and Enter open a group's families as a click on its row does, and
+// Home and Enter take the list's own back row.
+TEST_F(FpSuperior, TecladoGruposYFamilias) {
+    hub->AbrirPuerta[3] = [this] {
+        f8->AbrirDesdePuerta();
+        f8->Show();
+        return true;
+    };
+    hub->Show();
+    hub->PuertaClick(3);
+    Avanzar(200 * 5 + 100 * 11);
+    ASSERT_TRUE(f8->Visible);
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f8, "MenuFP1"));
+    ASSERT_TRUE(Guion("key Return\nexpect TForm8.ListPreFam.count = 9\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f8, "ListPreFam"));
+    const auto familias = f8->ListPreFam.Items;
+    ASSERT_TRUE(Guion("key End\nkey Up\nkey Up\nkey Up\nexpect TForm8.ListPreFam.itemindex = 5\n"
+                      "key Return\n"
+                      "expect TForm8.ListPreFam.items = \"t82|Fam GS uno|Fam GS dos|Fam GS tres|Extra GS uno|"
+                      "Extra GS dos, cuyo nombre pasa de los cincuenta y cinco\"\n"
+                      "key Home\nkey Return\n"));
+    EXPECT_EQ(f8->ListPreFam.Items, familias);  // the back row led to the groups again
+}
+
 TEST_F(FpSuperior, PorLaPuertaDelGrupoAlTituloYSusPaginas) {
     hub->AbrirPuerta[3] = [this] {
         f8->AbrirDesdePuerta();

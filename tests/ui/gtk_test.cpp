@@ -136,6 +136,44 @@ TEST(GtkBackend, DrawsComponentKindsAndRunsTimers) {
     f.Hide();
 }
 
+// Keys as the window gets them: Tab gives a real button GTK's focus and a drawn
+// list its drawing area's; Space on the button clicks it once, not twice.
+TEST(GtkBackend, TabMovesGtksFocusWithTheFormsAndKeysActOnce) {
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    auto& f = app->CreateForm<Muestra>();
+    f.Show();
+    app->ProcessMessages();
+    GtkWidget* win = nullptr;
+    GList* tops = gtk_window_list_toplevels();
+    for (GList* l = tops; l; l = l->next)
+        if (g_strcmp0(gtk_window_get_title(GTK_WINDOW(l->data)), "Muestra") == 0) win = GTK_WIDGET(l->data);
+    g_list_free(tops);
+    ASSERT_NE(win, nullptr);
+    auto press = [&](guint keyval, guint state = 0) {
+        GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(win)));
+        e->key.keyval = keyval;
+        e->key.state = state;
+        gboolean taken = FALSE;
+        g_signal_emit_by_name(win, "key-press-event", e, &taken);
+        gdk_event_free(e);
+        app->ProcessMessages();
+        return taken;
+    };
+    for (int i = 0; i < 12 && f.Focused() != &f.Lista; ++i) EXPECT_TRUE(press(GDK_KEY_Tab));
+    ASSERT_EQ(f.Focused(), &f.Lista);
+    EXPECT_TRUE(GTK_IS_FIXED(gtk_window_get_focus(GTK_WINDOW(win))));
+    EXPECT_TRUE(press(GDK_KEY_Down));
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+    for (int i = 0; i < 12 && f.Focused() != &f.Boton; ++i) press(GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+    ASSERT_EQ(f.Focused(), &f.Boton);
+    EXPECT_TRUE(GTK_IS_BUTTON(gtk_window_get_focus(GTK_WINDOW(win))));
+    EXPECT_TRUE(press(GDK_KEY_space));
+    EXPECT_EQ(f.clicks, 1);
+    f.Hide();
+}
+
 TEST(GtkBackend, ModalFormRunsItsOwnLoopUntilAButtonAnswers) {
     auto app = MakeApp();
     if (!app) GTEST_SKIP() << "no display";

@@ -92,6 +92,12 @@ public:
 
     void Props(PropList& out) const override;
 
+    // Keyboard (the form holds the focus, form.h): the place among the siblings
+    // in the tab order (-1: reading order), and the keys the control takes when
+    // it has the focus (true: taken). Enter and Space act as a click.
+    int TabOrder = -1;
+    virtual bool KeyDown(int key, Shift s);
+
     // False when the last press was taken by the control itself (its scroll
     // strip): that press makes no click. Resets on reading.
     bool TakeClick() {

@@ -43,6 +43,7 @@ public:
     int ScrollRows() const override { return Count(); }
     int ScrollRowHeight(int row) const override { return ItemHeightOf(row); }
     const char* Kind() const override { return "ListBox"; }
+    bool KeyDown(int key, Shift s) override;
     void Props(PropList& out) const override;
 
 protected:

@@ -27,6 +27,7 @@ public:
     int RowsShown() const;     // whole rows shown from the first one (at least 1)
     int LastFirstRow() const;  // the furthest the rows scroll
     void ScrollTo(int first);  // clamped to 0..LastFirstRow()
+    void ShowRow(int row);     // scrolls the least that shows the whole row
     bool Overflows() const;    // the rows do not fit: the strip shows
     int RowsWidth() const;     // width left to the rows beside the strip
 
@@ -46,6 +47,12 @@ protected:
     virtual void PaintRows(Canvas& c, Color background) = 0;
     // A press on the rows (not on the strip), before onMouseDown.
     virtual void PressRows(MouseButton, Point) {}
+    // Keys that move among n rows: the row they lead to from `from` (-1: none
+    // yet); -1 when the key is not one of them.
+    int RowForKey(int key, int from, int n) const;
+    // A click at p as the mouse makes it (the pointer passes over it first),
+    // and for Enter a double click when the control has one.
+    void ClickAt(Point p, bool enter);
 
     // First row shown, counted with the fixed rows: each kind names it in its
     // own way (TopIndex, TopRow, TopLine).

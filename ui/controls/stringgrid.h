@@ -39,6 +39,7 @@ public:
     int ScrollRows() const override { return std::max(0, rows_ - FixedRows); }
     int ScrollRowHeight(int row) const override { return RowHeight(FixedRows + row); }
     const char* Kind() const override { return "StringGrid"; }
+    bool KeyDown(int key, Shift s) override;
     void Props(PropList& out) const override;
 
 protected:

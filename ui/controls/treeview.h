@@ -47,6 +47,7 @@ public:
     int ScrollRowHeight(int) const override { return DefaultNodeHeight; }
     const char* Kind() const override { return "TreeView"; }
     void DblClick(Point p) override;
+    bool KeyDown(int key, Shift s) override;
     void Props(PropList& out) const override;
 
 protected:

@@ -15,6 +15,8 @@ ContainerPeer* GtkBackend::MakeContainer(Container& c, Form& f) {
     gtk_widget_add_events(fx, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK |
                                   GDK_LEAVE_NOTIFY_MASK | GDK_ENTER_NOTIFY_MASK);
     gtk_widget_set_has_tooltip(fx, TRUE);
+    // Holds the keyboard focus for the drawn controls on it.
+    gtk_widget_set_can_focus(fx, TRUE);
     g_signal_connect(fx, "draw", G_CALLBACK(OnDraw), cp.get());
     g_signal_connect(fx, "button-press-event", G_CALLBACK(OnPress), cp.get());
     g_signal_connect(fx, "button-release-event", G_CALLBACK(OnRelease), cp.get());
@@ -76,6 +78,7 @@ void GtkBackend::Build(Form& f, FormPeer& fp) {
     g_signal_connect(win, "map-event", G_CALLBACK(OnMapped), &f);
     g_signal_connect(win, "delete-event", G_CALLBACK(OnDelete), &f);
     g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), &f);
+    g_signal_connect(win, "set-focus", G_CALLBACK(OnSetFocus), &f);
 }
 
 // Sized and placed by the rules of placement.h before the window is shown, so
@@ -134,6 +137,32 @@ void GtkBackend::FirstFrameDone(Form& f) {
             return G_SOURCE_REMOVE;
         }, h, +[](gpointer d) { delete static_cast<std::function<void()>*>(d); });
     }
+}
+
+// The form's focus moved (Tab, a click on a drawn control): a real widget gets
+// GTK's focus, a drawn control its container's drawing area.
+void GtkBackend::SyncFocus(Form& f, FormPeer& fp) {
+    Control* k = f.Focused();
+    if (k == fp.focus) return;
+    fp.focus = k;
+    if (!k) return;
+    GtkWidget* w = nullptr;
+    if (!k->Drawn()) {
+        if (auto it = peers_.find(k); it != peers_.end()) w = it->second->w;
+    } else if (auto it = peers_.find(k->Parent()); it != peers_.end()) {
+        w = it->second->w;
+    }
+    if (w && !gtk_widget_has_focus(w)) gtk_widget_grab_focus(w);
+}
+
+// GTK moved its focus (a click on a button, the first edit box): the form follows.
+void OnSetFocus(GtkWindow*, GtkWidget* w, gpointer data) {
+    auto* f = static_cast<Form*>(data);
+    for (; w; w = gtk_widget_get_parent(w))
+        if (auto* c = static_cast<Control*>(g_object_get_data(G_OBJECT(w), "tasmira-control"))) {
+            f->SetFocus(c);
+            return;
+        }
 }
 
 int GtkBackend::RunModal(Form& f) {
@@ -251,6 +280,7 @@ void GtkBackend::Update(Form& f) {
         root.wd = f.Width, root.ht = f.Height;
     }
     SyncContainer(root);
+    SyncFocus(f, fp);
     if (hintColor_ != app_->HintColor) {
         hintColor_ = app_->HintColor;
         if (!hintCss_) {

@@ -44,7 +44,8 @@ int KeyOf(guint kv) {
         case GDK_KEY_Return:
         case GDK_KEY_KP_Enter: return key::Return;
         case GDK_KEY_BackSpace: return key::Back;
-        case GDK_KEY_Tab: return key::Tab;
+        case GDK_KEY_Tab:
+        case GDK_KEY_ISO_Left_Tab: return key::Tab;  // Shift+Tab
         case GDK_KEY_space: return key::Space;
         case GDK_KEY_Page_Up: return key::PageUp;
         case GDK_KEY_Page_Down: return key::PageDown;

@@ -36,10 +36,12 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
         PaintChildren(f, cv, false);
         if (f.onPaint) f.onPaint(cv);
         cv.Draw(0, 0, f.Layer());
+        PaintFocusMark(f, cv);
         cp->be->FirstFrameDone(f);
     } else {
         cp->box->Paint(cv);
         PaintChildren(*cp->box, cv, false);
+        PaintFocusMark(*cp->box, cv);
     }
     return FALSE;  // GtkFixed then draws the child widgets on top
 }
@@ -52,6 +54,7 @@ gboolean OnPress(GtkWidget*, GdkEventButton* e, gpointer data) {
         t->DblClick(lp);
     } else if (e->type == GDK_BUTTON_PRESS) {
         cp->pressed = t;
+        if (Form* f = cp->box->owner) f->FocusByMouse(t);
         t->MouseDown(ButtonOf(e->button), ShiftOf(e->state), lp);
     }
     cp->be->AfterEvent();
@@ -155,7 +158,7 @@ gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data) {
     if (!k) return FALSE;
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w));
     const bool typing = focus && GTK_IS_ENTRY(focus);
-    const bool special = k == key::Return || k == key::Escape;
+    const bool special = k == key::Return || k == key::Escape || k == key::Tab;
     if (typing && !special) {
         // The arrows stay the entry's unless the form takes them (a search
         // box moving through the results listed under it).
@@ -166,8 +169,8 @@ gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data) {
         f->app.Sync();
         return taken == 0;
     }
-    f->Key(k, ShiftOf(e->state));
-    return special;
+    // GTK's own focus moves and activations would act a second time.
+    return f->Key(k, ShiftOf(e->state)) || special;
 }
 
 }  // namespace ui::gtkpeers

@@ -53,6 +53,7 @@ struct FormPeer {
     std::vector<std::function<void()>> firstFrame;
     bool drawn = false;
     bool framed = false;  // placed again with the window manager's frame counted
+    Control* focus = nullptr;  // the form's focus as last handed to GTK
 };
 
 class GtkBackend : public Backend {
@@ -146,6 +147,7 @@ private:
     void SyncStyle(Peer& p);
     void Place(Peer& p, GtkWidget* parentFixed);
     void DropPeers(Container& c);
+    void SyncFocus(Form& f, FormPeer& fp);
 
     std::unordered_map<Form*, FormPeer> forms_;
     std::unordered_map<Control*, std::unique_ptr<Peer>> peers_;
@@ -175,5 +177,6 @@ gboolean OnTooltip(GtkWidget*, gint x, gint y, gboolean, GtkTooltip* tip, gpoint
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data);
 gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data);
 gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data);
+void OnSetFocus(GtkWindow*, GtkWidget* w, gpointer data);
 
 }  // namespace ui::gtkpeers

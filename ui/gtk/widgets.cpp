@@ -113,6 +113,7 @@ Peer* GtkBackend::MakeNative(Control& c, ContainerPeer& parent) {
     p->ctl = &c;
     p->be = this;
     g_object_ref_sink(w);
+    g_object_set_data(G_OBJECT(w), "tasmira-control", &c);  // GTK's focus -> the form's
     gtk_widget_add_events(w, GDK_ENTER_NOTIFY_MASK);
     g_signal_connect(w, "enter-notify-event", G_CALLBACK(OnEnterNative), p.get());
     Peer* raw = p.get();
