@@ -202,6 +202,11 @@ def run(pyatspi, prog):
         return [o for o in walk(pyatspi, w, lambda o: o.getRole() in lists)
                 if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(pyatspi, o) and o.name]
 
+    def view(w):
+        """What shows: each object's role and name, the parts of lists left out."""
+        return [(o.getRoleName(), o.name) for o in walk(pyatspi, w, lambda o: o.getRole() in lists)
+                if showing(pyatspi, o)]
+
     entries = wait_for("the university menu", lambda: buttons_of(uni))
     entry = next((o for o in entries if o.name.lower() == "todos los grados"), None)
     if entry is None:
@@ -245,9 +250,9 @@ def run(pyatspi, prog):
         back = next((o for o in buttons_of(uni) if o.name == "Volver"), None)
         if back is None:
             fail("no way back among " + repr([o.name for o in buttons_of(uni)]))
-        before = [o.name for o in buttons_of(uni)]
+        before = view(uni)
         click(back, "the back button")
-        wait_for("the previous view", lambda: [o.name for o in buttons_of(uni)] != before)
+        wait_for("the previous view", lambda: view(uni) != before)
     click(wait_for("the map entry of the menu", map_entry), "the map entry")
     m = wait_for("the map of regions", the_map)
     regions = [m.getChildAtIndex(i) for i in range(m.childCount)]
@@ -256,6 +261,11 @@ def run(pyatspi, prog):
         fail("no region named Galicia among " + repr([r.name for r in regions]))
     if region.getRole() != pyatspi.ROLE_LINK:
         fail(f"a region is a {region.getRoleName()}")
+    outer = m.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    inner = region.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if not (inner.width > 0 and inner.height > 0 and inner.x >= outer.x and inner.y >= outer.y and
+            inner.x + inner.width <= outer.x + outer.width and inner.y + inner.height <= outer.y + outer.height):
+        fail(f"the region's box {inner} is not inside the map's {outer}")
     click(region, "a region of the map")
 
     def galician_universities():

@@ -7,12 +7,12 @@
 
 namespace {
 
-struct Fixture : ::testing::Test {
+struct Accesible : ::testing::Test {
     ui::Application app{ui::CreateHeadlessBackend(1280, 1024, 96)};
     ui::Form& f = app.CreateForm<ui::Form>("TForm9");
 };
 
-TEST_F(Fixture, NamesComeFromTheRightField) {
+TEST_F(Accesible, NamesComeFromTheRightField) {
     auto& puerta = f.add<ui::Label>("LabelCarreras");
     puerta.onClick = [] {};
     auto& boton = f.add<ui::Button>("ButtonGrabar");
@@ -40,7 +40,7 @@ TEST_F(Fixture, NamesComeFromTheRightField) {
     }
 }
 
-TEST_F(Fixture, ListRowsAreRevealedAndClickedInTheirMiddle) {
+TEST_F(Accesible, ListRowsAreRevealedAndClickedInTheirMiddle) {
     auto& l = f.add<ui::ListBox>("Lista");
     l.SetBounds(0, 0, 120, 50);  // room for two whole rows of 17 and a part of the third
     for (int i = 0; i < 10; ++i) l.Add("fila\n" + std::to_string(i));
@@ -63,7 +63,7 @@ TEST_F(Fixture, ListRowsAreRevealedAndClickedInTheirMiddle) {
     EXPECT_FALSE(ui::RevealAccessibleItem(l, -1));
 }
 
-TEST_F(Fixture, TreeRowsClickPastTheExpandBoxAndSelectTheirNode) {
+TEST_F(Accesible, TreeRowsClickPastTheExpandBoxAndSelectTheirNode) {
     auto& t = f.add<ui::TreeView>("Arbol");
     t.SetBounds(0, 0, 200, 40);
     const int rama = t.AddChild(-1, "Rama");
@@ -84,7 +84,7 @@ TEST_F(Fixture, TreeRowsClickPastTheExpandBoxAndSelectTheirNode) {
     }
 }
 
-TEST_F(Fixture, GridCellsNameHeadersAndScrollTheirRowIn) {
+TEST_F(Accesible, GridCellsNameHeadersAndScrollTheirRowIn) {
     auto& g = f.add<ui::StringGrid>("Rejilla");
     g.SetBounds(0, 0, 200, 80);
     g.SetColCount(2);
@@ -107,7 +107,7 @@ TEST_F(Fixture, GridCellsNameHeadersAndScrollTheirRowIn) {
     EXPECT_EQ(r, 6);
 }
 
-TEST_F(Fixture, OtherControlsListWhatTheScreenSays) {
+TEST_F(Accesible, OtherControlsListWhatTheScreenSays) {
     auto& p = f.add<ui::PaintBox>("Grafico");
     EXPECT_TRUE(ui::AccessibleItemsOf(p).empty());
     p.onAccessibleItems = [] {

@@ -416,8 +416,12 @@ void FijoAlDia(FijoAcc* fa, bool avisar) {
     for (auto& [k, a] : fa->st->propios) {
         Dibujado* d = AsDib(a);
         PartesAlDia(d);
-        const std::string n = k->Showing() ? AccessibleNameOf(*k) : std::string();
-        if (k->Showing() && n != d->st->nombre && !d->st->nombre.empty()) g_object_notify(G_OBJECT(a), "accessible-name");
+        // A name already read that changed (a caption in another language) is told once.
+        if (d->st->nombre.empty() || !k->Showing()) continue;
+        if (std::string n = AccessibleNameOf(*k); n != d->st->nombre) {
+            d->st->nombre = std::move(n);
+            g_object_notify(G_OBJECT(a), "accessible-name");
+        }
     }
 }
 
