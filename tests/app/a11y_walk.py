@@ -50,6 +50,7 @@ def start_display():
 
 def wait_for(what, find, limit=STEP_LIMIT):
     end = time.monotonic() + limit
+    last = None
     while True:
         try:
             found = find()
@@ -58,7 +59,7 @@ def wait_for(what, find, limit=STEP_LIMIT):
         if found:
             return found
         if time.monotonic() > end:
-            fail(f"timed out waiting for {what}")
+            fail(f"timed out waiting for {what}" + (f" (last error: {last})" if last else ""))
         time.sleep(0.25)
 
 
