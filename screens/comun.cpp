@@ -196,6 +196,50 @@ int NumeroEnMapa(g::Rejilla rejilla, int x, int y, int maximo) {
     return n >= 1 && n <= maximo ? n : 0;
 }
 
+std::vector<ui::AccessibleItem> PartesDelMapa(g::Rejilla rejilla, int maximo, const std::function<std::string(int)>& nombre) {
+    struct Lugar {
+        ui::Rect caja{1 << 20, 1 << 20, -1, -1};
+        long long sx = 0, sy = 0, n = 0;
+        ui::Point punto;
+    };
+    // Measured on every call (a fraction of a millisecond), only when a screen reader asks.
+    std::vector<Lugar> lugares(static_cast<std::size_t>(std::max(maximo, 0) + 1));
+    const int alto = rejilla == g::Rejilla::Regiones ? g::kAltoMapa : g::kAltoMapaZona;
+    for (int x = 1; x <= g::kAnchoMapa; ++x)
+        for (int y = 1; y <= alto; ++y) {
+            const int n = NumeroEnMapa(rejilla, x, y, maximo);
+            if (n < 1) continue;
+            Lugar& l = lugares[static_cast<std::size_t>(n)];
+            l.caja = {std::min(l.caja.left, x), std::min(l.caja.top, y), std::max(l.caja.right, x + 1), std::max(l.caja.bottom, y + 1)};
+            l.sx += x, l.sy += y, ++l.n;
+        }
+    // The pixel of the place nearest its centre of mass: a point inside
+    // even a ring-shaped or scattered place.
+    for (int x = 1; x <= g::kAnchoMapa; ++x)
+        for (int y = 1; y <= alto; ++y) {
+            const int n = NumeroEnMapa(rejilla, x, y, maximo);
+            if (n < 1) continue;
+            Lugar& l = lugares[static_cast<std::size_t>(n)];
+            const auto d = [&](ui::Point p) {
+                const long long dx = p.x * l.n - l.sx, dy = p.y * l.n - l.sy;
+                return dx * dx + dy * dy;
+            };
+            if (NumeroEnMapa(rejilla, l.punto.x, l.punto.y, maximo) != n || d({x, y}) < d(l.punto)) l.punto = {x, y};
+        }
+    std::vector<ui::AccessibleItem> v;
+    for (int n = 1; n <= maximo; ++n) {
+        const Lugar& l = lugares[static_cast<std::size_t>(n)];
+        if (!l.n) continue;
+        ui::AccessibleItem it;
+        it.name = nombre(n);
+        it.role = ui::AccessibleRole::Region;
+        it.rect = l.caja;
+        it.point = l.punto;
+        v.push_back(std::move(it));
+    }
+    return v;
+}
+
 std::string DocumentoDelPrograma(const std::string& carpeta, const std::string& nombre) {
     namespace fs = std::filesystem;
     std::error_code ec;

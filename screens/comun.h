@@ -121,5 +121,9 @@ int ZonaBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, in
 // What a click at (x, y) of a map chooses: 1..maximo, or 0 for nothing.
 // Clicks decide from their own point, whether or not the pointer moved first.
 int NumeroEnMapa(globales::Rejilla rejilla, int x, int y, int maximo);
+// What a screen reader finds on a map: places 1..maximo of the grid, named by
+// `nombre`, each with its box and a point inside it where a click chooses it.
+std::vector<ui::AccessibleItem> PartesDelMapa(globales::Rejilla rejilla, int maximo,
+                                              const std::function<std::string(int)>& nombre);
 
 }  // namespace pantallas

@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick poppler-utils librsvg2-bin
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   # the checked build and the fuzzers (scripts/build-san.sh, scripts/fuzz.sh);
   # llvm-14 brings llvm-symbolizer for readable sanitizer reports

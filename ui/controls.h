@@ -3,6 +3,7 @@
 // freely; the backend shows the state after every event.
 #pragma once
 
+#include "controls/accesible.h"
 #include "controls/bars.h"
 #include "controls/button.h"
 #include "controls/combobox.h"

@@ -164,6 +164,30 @@ void TEstadisticas::DibujarPar(ui::Canvas& c) {
     }
 }
 
+// The rows in view, as drawn: a bar named by its row's label, its figure as the value.
+std::vector<ui::AccessibleItem> TEstadisticas::BarrasUna() const {
+    std::vector<ui::AccessibleItem> v;
+    if (preparado_ != Cual::Una) return v;
+    for (const FilaUna& f : FilasUna(datos_, ScrollBar1.Position)) {
+        const Barra& b = f.barra;
+        v.push_back({f.etiqueta + ": " + f.texto, ui::AccessibleRole::Bar, {kInicioBarra, b.arriba, std::max(b.fin, kInicioBarra + 1), b.abajo},
+                     f.texto});
+    }
+    return v;
+}
+
+std::vector<ui::AccessibleItem> TEstadisticas::BarrasPar() const {
+    std::vector<ui::AccessibleItem> v;
+    if (preparado_ != Cual::Par) return v;
+    for (const FilaPar& f : FilasPar(datos_, ScrollBar2.Position))
+        for (const auto& [b, que] : {std::pair{f.estudios, LabelVerde.Caption}, std::pair{f.empleo, LabelRojo.Caption}}) {
+            const std::string valor = Porcentaje(b.valor);
+            v.push_back({f.etiqueta + ", " + que + ": " + valor, ui::AccessibleRole::Bar,
+                         {kInicioBarra, b.arriba, std::max(b.fin, kInicioBarra + 1), b.abajo}, valor});
+        }
+    return v;
+}
+
 void TEstadisticas::FormPaint() {
     if (preparado_ == Cual::Par) ScrollBar2Change();
     else ScrollBar1Change();

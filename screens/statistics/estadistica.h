@@ -76,6 +76,8 @@ private:
     void DibujarUna(ui::Canvas& c);
     void DibujarPar(ui::Canvas& c);
     void PasoAnimacion(ui::PaintBox& caja, ui::Timer& t, bool roja, int margen, int extraAbajo);
+    std::vector<ui::AccessibleItem> BarrasUna() const;  // what a screen reader finds on each chart
+    std::vector<ui::AccessibleItem> BarrasPar() const;
 
     estad::Tablas tablas_;
     estad::Grafico datos_;

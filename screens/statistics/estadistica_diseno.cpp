@@ -59,6 +59,8 @@ void TEstadisticas::Conectar() {
         return true;
     };
     onCloseQuery = [this](bool& puede) { puede = FormCloseQuery(); };
+    chart1.onAccessibleItems = [this] { return BarrasUna(); };
+    Chart2.onAccessibleItems = [this] { return BarrasPar(); };
 }
 
 void TEstadisticas::FormCreate() {

@@ -19,6 +19,7 @@ TForm7::TForm7(ui::Application& app) : ui::Form(app, "TForm7") {
     TimerEstrellas.onTimer = [this] { TimerEstrellasTimer(); };
     MapaEstrellas.onMouseMove = [this](ui::Shift, int x, int y) { MapaEstrellasMouseMove(x, y); };
     MapaEstrellas.onClick = [this] { MapaEstrellasClick(); };
+    MapaEstrellas.onAccessibleItems = [] { return PartesDelMapa(g::Rejilla::Regiones, kRegiones, g::NombreRegion); };
     FormCreate();
 }
 

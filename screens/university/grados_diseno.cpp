@@ -160,6 +160,7 @@ void TForm1::Conectar() {
     BotIntUni.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotIntUniMouseUp(); };
     mapa.onMouseMove = [this](ui::Shift, int x, int y) { mapaMouseMove(x, y); };
     mapa.onClick = [this] { mapaClick(); };
+    mapa.onAccessibleItems = [] { return PartesDelMapa(g::Rejilla::Regiones, kRegiones, g::NombreRegion); };
     ListComunidad.onClick = [this] { ListComunidadClick(); };
     ListComunidad.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListComunidadDrawItem(c, i, r, s); };
     ListSel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListSelDrawItem(c, i, r, s); };

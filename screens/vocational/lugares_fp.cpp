@@ -14,6 +14,19 @@ namespace lugares {
 
 namespace {
 constexpr int kAltoFila = 18;
+
+std::string NombreComarca(int n) { return g::CatFp().comarca[static_cast<std::size_t>(n)].str(); }
+
+std::string NombreZona(int n) {
+    const auto& c = g::CatFp();
+    const auto z = static_cast<std::size_t>(n);
+    std::string s;
+    for (int i = 0; i < c.localidadesZona[z]; ++i) {
+        if (i) s += " - ";
+        s += c.zona[z][static_cast<std::size_t>(i)].vista();
+    }
+    return s;
+}
 }  // namespace
 
 VistaLugares::VistaLugares(ui::Form& f, Nivel nivel)
@@ -41,6 +54,9 @@ VistaLugares::VistaLugares(ui::Form& f, Nivel nivel)
     mapa.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapaMouseUp(x, y); };
     mapac.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapacMouseUp(x, y); };
     mapam.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { mapamMouseUp(x, y); };
+    mapa.onAccessibleItems = [] { return PartesDelMapa(g::Rejilla::Regiones, kRegiones, g::NombreRegion); };
+    mapac.onAccessibleItems = [] { return PartesDelMapa(g::Rejilla::Comarcas, g::kComarcas, NombreComarca); };
+    mapam.onAccessibleItems = [] { return PartesDelMapa(g::Rejilla::ZonasMadrid, g::kZonasMadrid, NombreZona); };
     listBarcelona.onClick = [this] { listBarcelonaClick(); };
     BotCerrar.onClick = [this] { BotCerrarClick(); };
     // Escape takes the same way back.
@@ -147,23 +163,12 @@ void VistaLugares::mapaMouseMove(int x, int y) {
 
 void VistaLugares::mapacMouseMove(int x, int y) {
     ZonaBajoPuntero(mapac, PanelMapa, {PanelMapas.Left, PanelMapas.Top}, x, y, g::Rejilla::Comarcas, g::kComarcas,
-                    [](int n) { return g::CatFp().comarca[static_cast<std::size_t>(n)].str(); }, 115);
+                    NombreComarca, 115);
 }
 
 void VistaLugares::mapamMouseMove(int x, int y) {
     ZonaBajoPuntero(mapam, PanelMapa, {PanelMapas.Left, PanelMapas.Top}, x, y, g::Rejilla::ZonasMadrid,
-                    g::kZonasMadrid,
-                    [](int n) {
-                        const auto& c = g::CatFp();
-                        const auto z = static_cast<std::size_t>(n);
-                        std::string s;
-                        for (int i = 0; i < c.localidadesZona[z]; ++i) {
-                            if (i) s += " - ";
-                            s += c.zona[z][static_cast<std::size_t>(i)].vista();
-                        }
-                        return s;
-                    },
-                    250);
+                    g::kZonasMadrid, NombreZona, 250);
 }
 
 void VistaLugares::mapaMouseUp(int x, int y) { ElegirRegion(NumeroEnMapa(g::Rejilla::Regiones, x, y, kRegiones)); }

@@ -10,6 +10,7 @@
 
 #include "../canvas.h"
 #include "../types.h"
+#include "accesible.h"
 
 namespace ui {
 
@@ -60,6 +61,11 @@ public:
     MouseEvent onMouseDown, onMouseUp;
     MoveEvent onMouseMove, onMouseEnter, onMouseLeave;
     WheelEvent onMouseWheel;
+
+    // For screen readers: the name read out (empty: see AccessibleNameOf) and,
+    // for a drawn control with parts of its own (a map, a chart), those parts.
+    std::string AccessibleName;
+    std::function<std::vector<AccessibleItem>()> onAccessibleItems;
 
     Container* Parent() const { return parent_; }
     void SetParent(Container& p);

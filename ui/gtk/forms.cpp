@@ -10,7 +10,7 @@ ContainerPeer* GtkBackend::MakeContainer(Container& c, Form& f) {
     cp->ctl = &c;
     cp->box = &c;
     cp->form = (&c == &f) ? &f : nullptr;
-    GtkWidget* fx = gtk_fixed_new();
+    GtkWidget* fx = NewDrawingArea(cp.get());
     gtk_widget_set_has_window(fx, TRUE);
     gtk_widget_add_events(fx, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK |
                                   GDK_LEAVE_NOTIFY_MASK | GDK_ENTER_NOTIFY_MASK);
@@ -182,6 +182,7 @@ void GtkBackend::DropPeers(Container& c) {
         if (k->IsContainer()) DropPeers(static_cast<Container&>(*k));
         if (auto it = peers_.find(k); it != peers_.end()) {
             Peer* p = it->second.get();
+            if (p->w && k->IsContainer()) DrawingAreaGone(p->w);
             if (p->w) g_signal_handlers_disconnect_by_data(p->w, p);
             if (p->css) g_object_unref(p->css);
             if (p->w) g_object_unref(p->w);
@@ -203,6 +204,7 @@ void GtkBackend::FormGone(Form& f) {
     }
     DropPeers(f);
     if (auto p = peers_.find(&f); p != peers_.end()) {
+        DrawingAreaGone(p->second->w);
         g_signal_handlers_disconnect_by_data(p->second->w, p->second.get());
         g_object_unref(p->second->w);
         peers_.erase(p);
@@ -295,6 +297,7 @@ void GtkBackend::Update(Form& f) {
         gtk_css_provider_load_from_data(hintCss_, css.c_str(), -1, nullptr);
     }
     gtk_widget_queue_draw(root.w);
+    AccessiblesUpToDate(f);
 }
 
 }  // namespace ui::gtkpeers

@@ -179,4 +179,10 @@ gboolean OnKey(GtkWidget* w, GdkEventKey* e, gpointer data);
 gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data);
 void OnSetFocus(GtkWindow*, GtkWidget* w, gpointer data);
 
+// Screen-reader access (accesible.cpp). A container's drawing area is a
+// GtkFixed whose accessible also lists the components drawn in it.
+GtkWidget* NewDrawingArea(ContainerPeer* cp);
+void DrawingAreaGone(GtkWidget* w);     // its peer is going: its accessibles go defunct
+void AccessiblesUpToDate(Form& f);      // after each update; nothing when no AT asked
+
 }  // namespace ui::gtkpeers
