@@ -11,6 +11,7 @@
 #include "bienvenidaU.h"
 #include "creacion.h"
 #include "globales.h"
+#include "manifiesto.h"
 #include "ui/automation.h"
 #include "ui/gtk/gtk_backend.h"
 #include "ui/ui.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
         app.Sync();
         app.ProcessMessages();
     });
+    // Start-up is over, screens included: every damaged file found so far
+    // is named in one notice; later ones are told as they are read.
+    globales::AvisarDanados();
 
     int salida = 0;
     if (!op.fotoBienvenida.empty()) {

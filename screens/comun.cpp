@@ -27,7 +27,11 @@ ui::Bitmap DibujoDelPrograma(const std::string& fichero) {
     static std::map<std::string, ui::Bitmap> leidos;
     const std::string ruta = g::DirPrograma + fichero;
     auto it = leidos.find(ruta);
-    if (it == leidos.end()) it = leidos.emplace(ruta, ui::Bitmap::LoadFromFile(ruta)).first;
+    if (it == leidos.end()) {
+        // Read through core, so the picture's bytes are checked against the manifest.
+        const g::Dibujo p = g::LeerDibujo(ruta);
+        it = leidos.emplace(ruta, ui::Bitmap::FromPixbuf(p.get())).first;
+    }
     return it->second;
 }
 

@@ -245,7 +245,7 @@ void TForm1::FormCreate() {
     ImageList1.frames.Clear();
     ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));
     ImageListRamas.frames.Clear();
-    ImageListRamas.AddStrip(ui::Bitmap::LoadFromFile(g::DirPrograma + "ImageListRamas.png"));
+    ImageListRamas.AddStrip(DibujoDelPrograma("ImageListRamas.png"));
     // 5.
     Refrescar();
     // 6. One look for every component.
