@@ -18,6 +18,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -150,6 +151,8 @@ def main():
     if not os.path.isfile(os.path.join(args.datos, "textos")):
         print(f"{args.datos}: no data set built there", file=sys.stderr)
         return 2
+    # Stopped from outside (a test timeout): the copies still go.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     trabajo = tempfile.mkdtemp(prefix="tasmira-matriz-")
     try:
         maestro = os.path.join(trabajo, "maestro")
