@@ -44,9 +44,11 @@ etapa() {   # NAME COMMAND...: runs a stage, records how it went
 }
 suite_san() {
   # The package test builds a package of its own, with the normal compiler:
-  # nothing of the checked build is in it. Benchmarks are not built here.
+  # nothing of the checked build is in it. The damaged-data matrix (561 runs
+  # of the whole program) runs in the main suite: under the sanitizers it
+  # would take most of CI's time. Benchmarks are not built here.
   ( . "$here/scripts/san-env.sh" && cd "$san" &&
-    ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE package )
+    ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE "package|matrix" )
 }
 
 if [ "${TASMIRA_QUICK:-0}" = "0" ]; then

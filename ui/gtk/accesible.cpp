@@ -232,7 +232,8 @@ AtkStateSet* DibEstados(AtkObject* o) {
         atk_state_set_add_state(s, ATK_STATE_SENSITIVE);
     }
     const AtkRole r = DibRol(o);
-    if (d->item >= 0 || r == ATK_ROLE_PUSH_BUTTON) atk_state_set_add_state(s, ATK_STATE_FOCUSABLE);
+    if (d->item >= 0 || r == ATK_ROLE_PUSH_BUTTON || Focusable(*c)) atk_state_set_add_state(s, ATK_STATE_FOCUSABLE);
+    if (d->item < 0 && c->owner && c->owner->Focused() == c) atk_state_set_add_state(s, ATK_STATE_FOCUSED);
     if (d->item >= 0) {
         atk_state_set_add_state(s, ATK_STATE_SELECTABLE);
         if (auto p = Parte(d); p && p->selected) atk_state_set_add_state(s, ATK_STATE_SELECTED);
@@ -278,12 +279,21 @@ void Extension(AtkComponent* comp, gint* x, gint* y, gint* w, gint* h, AtkCoordT
     *x = ox + r.left, *y = oy + r.top, *w = r.width(), *h = r.height();
 }
 
-gboolean SinFoco(AtkComponent*) { return FALSE; }  // the keyboard focus belongs to the form's own model
+// A screen reader moving the focus moves the form's own keyboard focus, so
+// Enter and the arrows then act where the reader is.
+gboolean TomarFoco(AtkComponent* o) {
+    Dibujado* d = AsDib(o);
+    Control* c = Vivo(d);
+    if (!c || d->item >= 0 || !c->owner || !Focusable(*c)) return FALSE;
+    c->owner->SetFocus(c);
+    c->owner->app.Sync();
+    return c->owner->Focused() == c;
+}
 
 void IniciarComponente(gpointer g, gpointer) {
     auto* i = static_cast<AtkComponentIface*>(g);
     i->get_extents = Extension;
-    i->grab_focus = SinFoco;
+    i->grab_focus = TomarFoco;
 }
 
 // ---- AtkAction: "click" does what a mouse click in its middle does -------------------
