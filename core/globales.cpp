@@ -104,7 +104,9 @@ Ajustes LeerAjustes(const std::string& ruta) {
             bool ascii = true;
             for (unsigned char c : nombre) ascii = ascii && c < 0x80;
             a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
-            a.centro = std::string(CortarUtf8(a.centro, kLargoCentro));
+            // Cut, then trimmed again: a blank left at the cut would be lost on
+            // the next read, and the name saved would not be the name shown.
+            a.centro = Recortar(CortarUtf8(a.centro, kLargoCentro));
         } else if (clave == "empleo") {
             a.empleo = Recortar(valor);
         }

@@ -78,6 +78,15 @@ bool Printer::EndDoc() {
     return ok;
 }
 
+void PaintPage(cairo_t* cr, const PrintJob& job, cairo_surface_t* page) {
+    cairo_save(cr);
+    cairo_scale(cr, 72.0 / job.dpi, 72.0 / job.dpi);
+    cairo_set_source_surface(cr, page, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+}
+
 bool Printer::WritePdf(const std::string& path, const PrintJob& job) {
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     const double wpt = job.widthInches * 72, hpt = job.heightInches * 72;
@@ -89,14 +98,7 @@ bool Printer::WritePdf(const std::string& path, const PrintJob& job) {
     }
     if (!job.title.empty()) cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, job.title.c_str());
     cairo_t* cr = cairo_create(pdf);
-    for (cairo_surface_t* page : job.pages) {
-        cairo_save(cr);
-        cairo_scale(cr, 72.0 / job.dpi, 72.0 / job.dpi);
-        cairo_set_source_surface(cr, page, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
+    for (cairo_surface_t* page : job.pages) PaintPage(cr, job, page);
     cairo_destroy(cr);
     cairo_surface_finish(pdf);
     const bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;

@@ -46,4 +46,8 @@ private:
     std::unique_ptr<Canvas> canvas_;
 };
 
+// Puts one recorded page of the job on a page of a printer's or a PDF's
+// surface (in points) and ends that page.
+void PaintPage(cairo_t* cr, const PrintJob& job, cairo_surface_t* page);
+
 }  // namespace ui

@@ -179,6 +179,8 @@ TEST_F(Globales, NombreDelCentroVuelveIgualTrasGrabar) {
         // Its Latin-1 form (C3 A9) is valid UTF-8: saved as Latin-1 it read back as "é".
         {"UTF-8 whose Latin-1 form is UTF-8", "centro=\xC3\x83\xC2\xA9\n"},
         {"the same beside a Latin-1 comment", "# Jos\xE9\ncentro=IES \xC3\x83\xC2\xA9 \xC3\x83\xC2\xB1\n"},
+        // Found by fuzzing: the cut to 80 characters fell just after a blank.
+        {"a blank where the long name is cut", "centro=" + std::string(79, 'x') + " y\n"},
     };
     for (const auto& c : casos) {
         const std::string ruta = dir.escribir(kFicheroAjustes, c.almacen);

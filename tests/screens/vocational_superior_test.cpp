@@ -69,6 +69,17 @@ protected:
         g::LiberarGlobales();
     }
 
+    // The room's door to grado superior, its zoom played to the end.
+    void PorLaPuerta() {
+        hub->AbrirPuerta[3] = [this] {
+            f8->AbrirDesdePuerta();
+            f8->Show();
+            return true;
+        };
+        hub->Show();
+        hub->PuertaClick(3);
+        Avanzar(200 * 5 + 100 * 11);
+    }
     void EscribirGradoSuperior() {
         prog.Escribir("fp", kFp);
         // GS groups at lines 40-48: group 1 (families 1, 2), 6 (1, 2, 3, then the extras).
@@ -229,14 +240,7 @@ TEST_F(FpSuperior, InformeLargoPideLasRegiones) {
 // arrows and Enter open a group's families as a click on its row does, and
 // Home and Enter take the list's own back row.
 TEST_F(FpSuperior, TecladoGruposYFamilias) {
-    hub->AbrirPuerta[3] = [this] {
-        f8->AbrirDesdePuerta();
-        f8->Show();
-        return true;
-    };
-    hub->Show();
-    hub->PuertaClick(3);
-    Avanzar(200 * 5 + 100 * 11);
+    PorLaPuerta();
     ASSERT_TRUE(f8->Visible);
     ASSERT_TRUE(prueba::TabHasta(app, salida, *f8, "MenuFP1"));
     ASSERT_TRUE(Guion("key Return\nexpect TForm8.ListPreFam.count = 9\n"));
@@ -251,14 +255,7 @@ TEST_F(FpSuperior, TecladoGruposYFamilias) {
 }
 
 TEST_F(FpSuperior, PorLaPuertaDelGrupoAlTituloYSusPaginas) {
-    hub->AbrirPuerta[3] = [this] {
-        f8->AbrirDesdePuerta();
-        f8->Show();
-        return true;
-    };
-    hub->Show();
-    hub->PuertaClick(3);
-    Avanzar(200 * 5 + 100 * 11);
+    PorLaPuerta();
     ASSERT_TRUE(f8->Visible);
     ASSERT_TRUE(Guion("expect TForm8.PanelFP.visible = true\nexpect TForm8.LabelFP1.caption = t513\n"
                       "click TForm8.MenuFP1\nexpect TForm8.ListPreFam.count = 9\n"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "../printer.h"
 #include "../render.h"
 #include "peers.h"
 
@@ -147,10 +148,7 @@ bool GtkBackend::PrintPages(const PrintJob& job) {
                                                                 : "%%PageOrientation: Portrait");
             }
             cairo_t* cr = cairo_create(surface);
-            cairo_scale(cr, 72.0 / job.dpi, 72.0 / job.dpi);
-            cairo_set_source_surface(cr, page, 0, 0);
-            cairo_paint(cr);
-            cairo_show_page(cr);
+            PaintPage(cr, job, page);
             cairo_destroy(cr);
         }
         cairo_surface_finish(surface);
