@@ -93,7 +93,9 @@ for f in "${todos[@]}"; do
   case "$f" in catalogo|datc) t=$((segundos * 2)) ;; esac
   echo "fuzz: $f for ${t}s"
   # -rss_limit_mb: the catalogue holds the whole data set at once under ASan.
-  "$exe" "$corpus/$f" "$semillas/$f" -max_total_time="$t" -max_len="${largo[$f]}" \
+  # A fixed seed (FUZZ_SEED, 1 unless set) makes a CI run repeatable: a crash
+  # it reports can be run again by hand; set another seed to explore further.
+  "$exe" "$corpus/$f" "$semillas/$f" -max_total_time="$t" -max_len="${largo[$f]}" -seed="${FUZZ_SEED:-1}" \
     -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fallos/$f-" \
     >"$registro" 2>&1
   rc=$?
