@@ -315,6 +315,24 @@ TEST_F(Certificados, AyudaYTitulosSeDeslizan) {
     EXPECT_GT(cert->LabelTit1.Left, 26);
 }
 
+// The keyboard alone, family to certificate: Enter on a row does what a click
+// on it does, in each of the three lists; Escape steps back twice to the hub.
+TEST_F(Certificados, TecladoFamiliaGrupoYCertificado) {
+    hub->LabelDejarClick();
+    ASSERT_TRUE(cert->Visible);
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *cert, "ListSelFp"));
+    ASSERT_TRUE(Guion("key Down\nkey Return\n"
+                      "expect TCertifica.ListTitFP.items = \"Administracion y Gestion|Comercio\"\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *cert, "ListTitFP"));
+    ASSERT_TRUE(Guion("key Home\nkey Return\n"
+                      "expect TCertifica.ListFPExpli.items = \"Operaciones de oficina|Gestion contable\"\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *cert, "ListFPExpli"));
+    ASSERT_TRUE(Guion("key End\nkey Return\n"
+                      "expect TCertifica.LabelTitulo.caption = \"Gestion contable\"\n"
+                      "key Escape\nexpect TCertifica.ListSelFp.visible = true\n"
+                      "key Escape\nexpect TCertifica.visible = false\nexpect Tform0.visible = true\n"));
+}
+
 // The keyboard alone: Tab to the families, Down twice and Enter list the
 // second family as a click on its row does; Escape goes back to the hub.
 TEST_F(Certificados, TecladoFamiliaDelCatalogoYVuelta) {
