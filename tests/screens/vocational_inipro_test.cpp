@@ -197,6 +197,24 @@ TEST(IniProFilas, CopiaPropiaDeLaListaDos) {
 
 // ---- the screen ---------------------------------------------------------------------
 
+// The keyboard alone: Tab to the areas, the arrows to the second one and
+// Enter list its programmes; the arrows and Enter on a programme open its
+// places as a click does.
+TEST_F(IniPro, TecladoAreaYPrograma) {
+    ASSERT_TRUE(hub->AbrirPuerta[6]());
+    ASSERT_TRUE(fi->Visible);
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *fi, "ListSelFp"));
+    ASSERT_TRUE(Guion("key Down\nkey Down\nexpect TFIniPro.ListSelFp.itemindex = 1\n"
+                      "expect TFIniPro.ListTitFP.visible = false\n"  // walking the rows opens none
+                      "key Return\nexpect TFIniPro.ListTitFP.visible = true\n"
+                      "expect TFIniPro.ListTitFP.items[3] = \"< Prog A1\"\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *fi, "ListTitFP"));
+    ASSERT_TRUE(Guion("key Home\nkey Down\nkey Down\nkey Down\nexpect TFIniPro.ListTitFP.itemindex = 3\n"
+                      "key Return\nexpect TFIniPro.ListTitFP.visible = false\n"
+                      "expect TFIniPro.mapa.showing = true\n"
+                      "expect TFIniPro.PanelCarSel.caption = \"Prog A1\"\n"));
+}
+
 TEST_F(IniPro, PorProgramaDelAreaALosLugaresDeUnaRegion) {
     ASSERT_TRUE(hub->AbrirPuerta[6]());
     ASSERT_TRUE(fi->Visible);
