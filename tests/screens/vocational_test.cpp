@@ -321,6 +321,29 @@ TEST_F(FpMedio, CodigosDeTituloYOrdenDeFamilias) {
 
 // ---- the screen --------------------------------------------------------------------
 
+// The keyboard alone: the titles' menu button by Tab and Enter, then a group,
+// its family and a title by the arrows and Enter, as the clicks below do.
+TEST_F(FpMedio, TecladoGrupoFamiliaYTitulo) {
+    hub->AbrirPuerta[5] = [this] {
+        f3->AbrirDesdePuerta();
+        f3->Show();
+        return true;
+    };
+    hub->Show();
+    hub->PuertaClick(5);
+    Avanzar(200 * 5 + 100 * 11);
+    ASSERT_TRUE(f3->Visible);
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f3, "botTit2"));
+    ASSERT_TRUE(Guion("key Return\nexpect TForm3.ListPreFam.count = 9\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f3, "ListPreFam"));
+    ASSERT_TRUE(Guion("key Home\nkey Return\nkey Home\nkey Down\nkey Return\n"
+                      "expect TForm3.ListTitFP.items = Titulo A1|Titulo A2|Titulo A3\n"));
+    ASSERT_TRUE(prueba::TabHasta(app, salida, *f3, "ListTitFP"));
+    ASSERT_TRUE(Guion("key Home\nkey Down\nkey Return\nexpect TForm3.PanelCarSel.caption = Titulo A2\n"
+                      "expect TForm3.PanelMapas.visible = true\n"));
+    EXPECT_EQ(f3->TituloElegidoGM, 3);
+}
+
 TEST_F(FpMedio, PorTituloDelGrupoAlMapaYSusLugares) {
     hub->AbrirPuerta[5] = [this] {
         f3->AbrirDesdePuerta();
