@@ -57,6 +57,17 @@ protected:
         for (const auto& f : filas) v.push_back(g::QuitarBlancosFinales(f.texto));
         return v;
     }
+    // The room's door to grado medio, its zoom played to the end.
+    void PorLaPuerta() {
+        hub->AbrirPuerta[5] = [this] {
+            f3->AbrirDesdePuerta();
+            f3->Show();
+            return true;
+        };
+        hub->Show();
+        hub->PuertaClick(5);
+        Avanzar(200 * 5 + 100 * 11);
+    }
     void Avanzar(int ms) { static_cast<ui::HeadlessBackend&>(app.backend()).Advance(ms); }
 
     prueba::Programa prog;
@@ -324,14 +335,7 @@ TEST_F(FpMedio, CodigosDeTituloYOrdenDeFamilias) {
 // The keyboard alone: the titles' menu button by Tab and Enter, then a group,
 // its family and a title by the arrows and Enter, as the clicks below do.
 TEST_F(FpMedio, TecladoGrupoFamiliaYTitulo) {
-    hub->AbrirPuerta[5] = [this] {
-        f3->AbrirDesdePuerta();
-        f3->Show();
-        return true;
-    };
-    hub->Show();
-    hub->PuertaClick(5);
-    Avanzar(200 * 5 + 100 * 11);
+    PorLaPuerta();
     ASSERT_TRUE(f3->Visible);
     ASSERT_TRUE(prueba::TabHasta(app, salida, *f3, "botTit2"));
     ASSERT_TRUE(Guion("key Return\nexpect TForm3.ListPreFam.count = 9\n"));
@@ -345,14 +349,7 @@ TEST_F(FpMedio, TecladoGrupoFamiliaYTitulo) {
 }
 
 TEST_F(FpMedio, PorTituloDelGrupoAlMapaYSusLugares) {
-    hub->AbrirPuerta[5] = [this] {
-        f3->AbrirDesdePuerta();
-        f3->Show();
-        return true;
-    };
-    hub->Show();
-    hub->PuertaClick(5);
-    Avanzar(200 * 5 + 100 * 11);
+    PorLaPuerta();
     EXPECT_TRUE(f3->Visible);
     EXPECT_TRUE(f3->botTit2.Visible);
     const auto p9 = g::PuntoRegion(9);
