@@ -48,7 +48,7 @@ suite_san() {
   # of the whole program) runs in the main suite: under the sanitizers it
   # would take most of CI's time. Benchmarks are not built here.
   ( . "$here/scripts/san-env.sh" && cd "$san" &&
-    ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE "package|matrix" )
+    ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE "package|matrix|layout" )
 }
 
 if [ "${TASMIRA_QUICK:-0}" = "0" ]; then

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "lint.h"
+
 namespace ui {
 
 namespace {
@@ -101,12 +103,62 @@ bool Automation::RunText(const std::string& script, const std::string& source) {
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        where_ = source + ":" + std::to_string(n) + ": " + line + "\n  ";
+        lineTag_ = source + ":" + std::to_string(n);
+        where_ = lineTag_ + ": " + line + "\n  ";
         if (!RunLine(line)) return false;
         if (app_.Terminated()) break;
     }
     where_.clear();
+    if (lintFound_ > 0) return Fail(std::to_string(lintFound_) + " layout finding(s)");
     return true;
+}
+
+bool Automation::LintAllow(const std::string& file) {
+    std::ifstream in(Path(file));
+    if (!in) return Fail("cannot read " + file);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        const auto hash = line.find('#');
+        const auto t = Tokens(line.substr(0, hash));
+        if (t.empty()) continue;
+        if (t.size() < 2 || hash == std::string::npos)
+            return Fail(file + ":" + std::to_string(n) + ": expected FORM.COMPONENT KIND [\"text\"] # reason");
+        allowed_.push_back({t[0], t[1], t.size() > 2 ? t[2] : std::string()});
+    }
+    return true;
+}
+
+bool Automation::Lint(const std::vector<std::string>& t) {
+    std::vector<Form*> forms;
+    if (t.size() > 1) {
+        Form* f = FindForm(t[1]);
+        if (!f) return Fail("unknown form '" + t[1] + "'");
+        forms.push_back(f);
+    } else {
+        for (Form* f : app_.Forms())
+            if (f->Visible) forms.push_back(f);
+    }
+    app_.Sync();
+    int found = 0;
+    for (Form* f : forms)
+        for (const LintFinding& x : LintForm(*f, app_.backend())) {
+            bool ok = false;
+            for (const Allowed& a : allowed_)
+                ok |= a.control == x.control && a.kind == x.kind &&
+                      (a.text.empty() || x.detail.find(a.text) != std::string::npos);
+            if (ok) continue;
+            out_ << lineTag_ << ": " << x.Line() << "\n";
+            ++found;
+        }
+    if (found == 0) return true;
+    if (lintGoOn_) {
+        lintFound_ += found;
+        return true;
+    }
+    error_ = where_ + std::to_string(found) + " layout finding(s)";
+    return false;
 }
 
 Form* Automation::FindForm(const std::string& name) {
@@ -366,6 +418,10 @@ bool Automation::RunLine(const std::string& line) {
     }
     if (cmd == "snapshot") {
         if (t.size() < 3) return Fail("snapshot needs FORM and a PNG file name");
+        if (Lower(t[1]) == "screen") {
+            if (!app_.backend().SnapshotScreen(Path(t[2]))) return Fail("could not take a picture of the screen into " + t[2]);
+            return true;
+        }
         if (!Resolve(t[1], f, c, comp)) return false;
         if (comp != f) return Fail("snapshot takes a form");
         if (!app_.backend().Snapshot(*f, Path(t[2]))) return Fail("could not write " + t[2]);
@@ -374,6 +430,18 @@ bool Automation::RunLine(const std::string& line) {
     if (cmd == "print-to") {
         if (t.size() < 2) return Fail("print-to needs a PDF file name");
         app_.PrintTo(Path(t[1]));
+        return true;
+    }
+    if (cmd == "speed") {
+        int n = 0;
+        if (t.size() < 2 || !ToInt(t[1], n) || n < 1) return Fail("speed needs a whole number of times (1 or more)");
+        app_.backend().SetSpeed(n);
+        return true;
+    }
+    if (cmd == "lint") return Lint(t);
+    if (cmd == "lint-allow") return t.size() < 2 ? Fail("lint-allow needs a file") : LintAllow(t[1]);
+    if (cmd == "lint-go-on") {
+        lintGoOn_ = true;
         return true;
     }
     if (cmd == "show") {

@@ -37,10 +37,19 @@ private:
     bool PointFor(Control& c, const std::vector<std::string>& t, std::size_t from, Point& p);
     void Dump(Component& c);
     std::string Path(const std::string& name) const;
+    bool Lint(const std::vector<std::string>& t);
+    bool LintAllow(const std::string& file);
+    struct Allowed {
+        std::string control, kind, text;
+    };
+    std::vector<Allowed> allowed_;  // lint-allow: findings accepted, each with its reason
+    bool lintGoOn_ = false;         // lint-go-on: findings are counted, the script goes on
+    int lintFound_ = 0;
     Application& app_;
     std::ostream& out_;
     std::string error_;
     std::string where_;
+    std::string lineTag_;  // "script:line" of the line running
 };
 
 }  // namespace ui

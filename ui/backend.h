@@ -2,6 +2,7 @@
 // chooses one at start (GTK 3 or headless).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace ui {
 
 class Application;
 class Form;
+class Control;
 
 enum class MsgKind { Information, Warning, Error, YesNoQuestion };
 
@@ -62,6 +64,9 @@ public:
     virtual void Wait(int ms) = 0;  // let ms pass (real or virtual), running timers
 
     virtual long long StartTimer(int ms, std::function<void()> fn) = 0;
+    // Real time runs this many times faster for timers and waits (scripts
+    // that walk every view); 1 is the user's own pace.
+    void SetSpeed(int times) { speed_ = std::max(1, times); }
     virtual void StopTimer(long long id) = 0;
 
     virtual int MessageBox(const std::string& text, const std::string& caption, MsgKind k) = 0;
@@ -72,11 +77,24 @@ public:
     virtual bool OpenDocument(const std::string& uri) = 0;
     // A picture of the form as shown (PNG).
     virtual bool Snapshot(Form& f, const std::string& png) = 0;
+    // A picture of the whole screen as the user sees it (PNG); false when
+    // there is no screen.
+    virtual bool SnapshotScreen(const std::string& png) {
+        (void)png;
+        return false;
+    }
+    // The size a real widget's look needs for its caption (the layout check);
+    // false when the backend draws no real widgets.
+    virtual bool NaturalSize(Control&, int& w, int& h) {
+        (void)w, (void)h;
+        return false;
+    }
     // fn runs once, after the form's first frame is on the screen.
     virtual void OnFirstFrame(Form& f, std::function<void()> fn) = 0;
 
 protected:
     Application* app_ = nullptr;
+    int speed_ = 1;
 };
 
 std::unique_ptr<Backend> CreateHeadlessBackend(int screenWidth = 1280, int screenHeight = 1024,

@@ -38,6 +38,30 @@ PangoLayout* MakeLayout(cairo_t* cr, const Font& f, int ppi, const std::string& 
     return l;
 }
 
+const TextProbe* probe_ = nullptr;
+
+// A line of a wrapped layout that starts inside a word.
+bool SplitsAWord(PangoLayout* l) {
+    const char* text = pango_layout_get_text(l);
+    bool split = false;
+    for (GSList* it = pango_layout_get_lines_readonly(l); it && !split; it = it->next) {
+        const int i = static_cast<PangoLayoutLine*>(it->data)->start_index;
+        if (i <= 0) continue;
+        const gunichar before = g_utf8_get_char(g_utf8_prev_char(text + i));
+        const gunichar at = g_utf8_get_char(text + i);
+        split = g_unichar_isalnum(before) && g_unichar_isalnum(at);
+    }
+    return split;
+}
+
+void Tell(cairo_t* cr, const std::string& t, double x, double y, int w, int h, PangoLayout* wrapped = nullptr) {
+    if (!probe_ || t.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    (*probe_)(TextDrawn{t, x, y, static_cast<double>(w), static_cast<double>(h), x1, y1, x2, y2,
+                        wrapped && SplitsAWord(wrapped)});
+}
+
 cairo_t* MeasureContext() {
     static cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     static cairo_t* cr = cairo_create(s);
@@ -49,6 +73,8 @@ void PathRect(cairo_t* cr, const Rect& r, int pw) {
     cairo_rectangle(cr, r.left + h, r.top + h, r.width() - pw, r.height() - pw);
 }
 }  // namespace
+
+void SetTextProbe(const TextProbe* probe) { probe_ = probe; }
 
 double FontPixels(const Font& f, int ppi) {
     if (f.height > 0) return f.height;
@@ -200,6 +226,7 @@ void Canvas::TextOut(int x, int y, const std::string& t) {
     cairo_move_to(cr_, x, y);
     pango_cairo_show_layout(cr_, l);
     g_object_unref(l);
+    Tell(cr_, t, x, y, w, h);
     pos_ = {x + w, y};
 }
 
@@ -228,6 +255,7 @@ void Canvas::TextRect(const Rect& r, const std::string& t, Alignment a, Layout l
     Source(cr_, font.color);
     cairo_move_to(cr_, std::floor(x), std::floor(y));
     pango_cairo_show_layout(cr_, l);
+    Tell(cr_, t, std::floor(x), std::floor(y), w, h, wrap ? l : nullptr);
     cairo_restore(cr_);
     g_object_unref(l);
 }

@@ -82,6 +82,19 @@ private:
     Point pos_;
 };
 
+// Every text a canvas draws, with the box it takes and the part of the
+// surface where it can show (both in the canvas's own coordinates): the
+// layout check listens to it to find text that is cut.
+struct TextDrawn {
+    const std::string& text;
+    double x, y, w, h;          // the text's box as laid out
+    double cx1, cy1, cx2, cy2;  // what the clip lets show
+    bool wordBroken = false;    // wrapping had to split a word
+};
+using TextProbe = std::function<void(const TextDrawn&)>;
+// Listens to every canvas while set; nullptr stops it. Not owned.
+void SetTextProbe(const TextProbe* probe);
+
 // Text measures without a drawing target (labels sized to their text).
 int MeasureTextWidth(const Font& f, const std::string& utf8, int ppi = 96);
 int MeasureTextHeight(const Font& f, const std::string& utf8, int ppi = 96);

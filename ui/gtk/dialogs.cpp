@@ -221,4 +221,29 @@ bool GtkBackend::Snapshot(Form& f, const std::string& png) {
     return b.SaveToPng(png);
 }
 
+bool GtkBackend::SnapshotScreen(const std::string& png) {
+    if (app_)
+        for (Form* f : app_->Forms())
+            if (f->Visible) Update(*f);
+    ProcessMessages();
+    gdk_display_sync(gdk_display_get_default());
+    GdkWindow* root = gdk_get_default_root_window();
+    if (!root) return false;
+    GdkPixbuf* pb = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    if (!pb) return false;
+    const bool ok = gdk_pixbuf_save(pb, png.c_str(), "png", nullptr, nullptr);
+    g_object_unref(pb);
+    return ok;
+}
+
+bool GtkBackend::NaturalSize(Control& c, int& w, int& h) {
+    auto it = peers_.find(&c);
+    if (it == peers_.end() || !it->second->w) return false;
+    // The minimum: what the caption and the theme's padding need, no more.
+    int nat = 0;
+    gtk_widget_get_preferred_width(it->second->w, &w, &nat);
+    gtk_widget_get_preferred_height(it->second->w, &h, &nat);
+    return true;
+}
+
 }  // namespace ui::gtkpeers

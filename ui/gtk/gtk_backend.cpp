@@ -84,7 +84,7 @@ struct TimerData {
 long long GtkBackend::StartTimer(int ms, std::function<void()> fn) {
     const long long id = nextTimer_++;
     auto* d = new TimerData{this, id};
-    const guint src = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(std::max(ms, 1)), +[](gpointer p) -> gboolean {
+    const guint src = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(std::max(ms / speed_, 1)), +[](gpointer p) -> gboolean {
         auto* td = static_cast<TimerData*>(p);
         auto& timers = td->be->timers_;
         auto it = timers.find(td->id);

@@ -88,7 +88,7 @@ public:
     }
     void Wait(int ms) override {
         bool done = false;
-        g_timeout_add(static_cast<guint>(std::max(ms, 1)), +[](gpointer d) -> gboolean {
+        g_timeout_add(static_cast<guint>(std::max(ms / speed_, 1)), +[](gpointer d) -> gboolean {
             *static_cast<bool*>(d) = true;
             return G_SOURCE_REMOVE;
         }, &done);
@@ -105,6 +105,8 @@ public:
     bool PrintPages(const PrintJob& job) override;
     bool OpenDocument(const std::string& uri) override;
     bool Snapshot(Form& f, const std::string& png) override;
+    bool NaturalSize(Control& c, int& w, int& h) override;
+    bool SnapshotScreen(const std::string& png) override;
     void OnFirstFrame(Form& f, std::function<void()> fn) override {
         FormPeer& fp = forms_[&f];
         if (fp.drawn) fn();

@@ -130,6 +130,9 @@ void GtkBackend::SyncStyle(Peer& p) {
                       "; color: " + Css(f.color) + ";";
     if (!c.color.none && dynamic_cast<Button*>(&c)) css += " background-image: none; background-color: " + Css(c.color) + ";";
     css += " }";
+    // The screens give buttons the classic compact look: the caption gets the
+    // room, not the theme's padding.
+    if (dynamic_cast<Button*>(&c)) css += " button { padding: 1px 4px; min-height: 0px; min-width: 0px; }";
     if (auto* pr = dynamic_cast<ProgressBar*>(&c)) {
         (void)pr;
         css += " progressbar trough, progressbar progress { min-height: " + std::to_string(std::max(4, c.Height - 4)) + "px; }";
