@@ -68,7 +68,10 @@ void Application::Terminate() {
 
 void Application::Sync() {
     for (Form* f : forms_)
-        if (f->Visible) backend_->Update(*f);
+        if (f->Visible) {
+            f->KeepFocus();
+            backend_->Update(*f);
+        }
 }
 
 void Application::ShowMessage(const std::string& text) { MessageBox(text, "", MsgKind::Information); }

@@ -74,6 +74,17 @@ void Form::FocusByMouse(Control* under) {
         }
 }
 
+void Form::KeepFocus() {
+    if (!focused_ || Focusable(*focused_)) return;
+    const auto v = TabOrderList();
+    focused_ = nullptr;
+    for (Control* k : v)
+        if (dynamic_cast<ListBox*>(k) || dynamic_cast<TreeView*>(k) || dynamic_cast<StringGrid*>(k)) {
+            focused_ = k;
+            return;
+        }
+}
+
 std::vector<Control*> Form::TabOrderList() {
     std::vector<Control*> v;
     Collect(*this, v);

@@ -78,6 +78,10 @@ public:
     void FocusNext(bool forward);
     // A press on `under` (or on a parent of it) moves the focus there.
     void FocusByMouse(Control* under);
+    // After an event: when the focused control went out of sight (a click on
+    // a list switched the view), the focus moves to the list that now shows,
+    // so that the arrows go on working.
+    void KeepFocus();
     // The controls Tab visits, in order: reading order within each container
     // (top to bottom, then left to right), moved by TabOrder where set.
     std::vector<Control*> TabOrderList();

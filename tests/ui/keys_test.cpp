@@ -332,4 +332,31 @@ TEST_F(Keys, TheFocusMarkShowsOnceTheKeyboardIsUsed) {
     EXPECT_EQ(pixel(), ui::colores::Black);
 }
 
+TEST_F(Keys, AClickThatSwitchesTheViewLeavesTheFocusOnTheListThatNowShows) {
+    // A list of branches that, once a row is chosen, gives way to the list of
+    // that branch's degrees: the arrows must go on working without a click.
+    Pantalla f(app);
+    auto& segunda = f.addIn<ui::ListBox>(f.Panel, "Segunda");
+    segunda.SetBounds(5, 80, 100, 60);
+    segunda.Items = {"uno", "dos", "tres"};
+    segunda.Visible = false;
+    f.Lista.Items = {"a", "b"};
+    f.Lista.onClick = [&] {
+        f.Lista.Visible = false;
+        segunda.Visible = true;
+    };
+    f.Show();
+    std::ostringstream out;
+    ui::Automation au(app, out);
+    ASSERT_TRUE(au.RunText("click TPrueba.Lista row 1\n"
+                           "expect TPrueba.focus = Segunda\n"
+                           "key Down\n"
+                           "expect TPrueba.Segunda.itemindex = 0\n"))
+        << au.Error();
+    // A view that shows no list leaves no focus behind to a hidden control.
+    segunda.Visible = false;
+    app.Sync();
+    EXPECT_EQ(f.Focused(), nullptr);
+}
+
 }  // namespace
