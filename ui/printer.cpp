@@ -73,9 +73,19 @@ bool Printer::EndDoc() {
     for (cairo_surface_t* s : pages_) {
         job.pages.push_back(s);
     }
-    const bool ok = PdfPath.empty() ? app_.backend().PrintPages(job) : WritePdf(PdfPath, job);
+    const bool ok = PdfPath.empty() ? app_.backend().PrintPages(job) : WritePdf(NextPdf(), job);
+    if (ok && !PdfPath.empty()) ++pdfDocs_;
     FinishPages();
     return ok;
+}
+
+std::string Printer::NextPdf() const {
+    if (pdfDocs_ == 0) return PdfPath;
+    const auto slash = PdfPath.find_last_of('/');
+    const auto dot = PdfPath.find_last_of('.');
+    const bool ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string n = "-" + std::to_string(pdfDocs_ + 1);
+    return ext ? PdfPath.substr(0, dot) + n + PdfPath.substr(dot) : PdfPath + n;
 }
 
 void PaintPage(cairo_t* cr, const PrintJob& job, cairo_surface_t* page) {

@@ -19,8 +19,16 @@ public:
     std::string Title;
     Orientation orientation = Orientation::Portrait;
     int Dpi = 300;
-    // When set, documents go to this PDF file instead of the system printer.
+    // When set, documents go to PDF files instead of the system printer: the
+    // first to this name, each later one numbered (informe-2.pdf, ...), so
+    // that no print replaces another.
+    void PrintToPdf(const std::string& path) {
+        PdfPath = path;
+        pdfDocs_ = 0;
+    }
     std::string PdfPath;
+    // The file the next document goes to.
+    std::string NextPdf() const;
 
     int XDPI() const { return Dpi; }
     int YDPI() const { return Dpi; }
@@ -44,6 +52,7 @@ private:
     Application& app_;
     std::vector<cairo_surface_t*> pages_;
     std::unique_ptr<Canvas> canvas_;
+    int pdfDocs_ = 0;
 };
 
 // Puts one recorded page of the job on a page of a printer's or a PDF's

@@ -245,6 +245,34 @@ expect TForm6.ListUnis.count = "48"
     EXPECT_EQ(s.out.find("rowcount = \"0\""), std::string::npos) << s.out;
 }
 
+// The guide's examples are what a newcomer copies first: they run as written.
+TEST(Program, TheAutomationGuidesExamplesRunAsWritten) {
+    if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
+    std::ifstream in(std::string(TASMIRA_SOURCE) + "/docs/automation.md");
+    ASSERT_TRUE(in);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string guia = ss.str();
+    // The first code block after each of these headings.
+    for (const std::string titulo : {"### Keyboard", "## Example"}) {
+        SCOPED_TRACE(titulo);
+        const auto h = guia.find("\n" + titulo + "\n");
+        ASSERT_NE(h, std::string::npos);
+        const auto a = guia.find("```\n", h);
+        const auto b = guia.find("```", a + 4);
+        ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+        Carpeta c;
+        c.escribir("guion", guia.substr(a + 4, b - a - 4));
+        const Salida s = Ejecutar({"--headless", "--automate", "guion"}, c);
+        EXPECT_EQ(s.codigo, 0) << s.out << s.err;
+        if (titulo == "## Example") {
+            // Two prints, two files.
+            EXPECT_TRUE(fs::exists(c.ruta("informe.pdf")));
+            EXPECT_TRUE(fs::exists(c.ruta("informe-2.pdf")));
+        }
+    }
+}
+
 TEST(Program, ScriptErrorsEndWithTheLineAndNonZero) {
     if (!DatosListos()) GTEST_SKIP() << "the data set is not built";
     Carpeta c;
