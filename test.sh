@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Builds Tasmira and runs every test (unit, screen, print, and the GUI tests
-# on a virtual X display started here when none is set). Before the main
-# suite it also makes the checked build (build-san/: clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer), runs each fuzzer for a
-# short fixed time and runs the whole suite again in the checked build.
-# TASMIRA_QUICK=1 skips those extra stages. The main suite runs last, so its
-# summary ends the output; a failed earlier stage still makes the exit status
-# non-zero. Arguments go to the main suite's ctest.
+# Builds Tasmira and runs its tests, the GUI ones on a virtual X display
+# started here when none is set.
+#   ./test.sh          the developer's loop: the main suite (unit, screen,
+#                      print, GUI tests and the layout walk), a few minutes
+#   ./test.sh --full   everything (what CI runs): first the checked build
+#                      (build-san/: clang with AddressSanitizer and
+#                      UndefinedBehaviorSanitizer), each fuzzer for a short
+#                      fixed time and the suite in the checked build, then
+#                      the whole main suite with the Debian package test and
+#                      the damaged-data matrix.
+# The main suite runs last, so its summary ends the output; a failed earlier
+# stage still makes the exit status non-zero. Other arguments go to the main
+# suite's ctest.
 set -euo pipefail
+full=0
+if [ "${1:-}" = "--full" ]; then
+  full=1
+  shift
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh"
@@ -51,7 +61,7 @@ suite_san() {
     ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE "package|matrix|layout" )
 }
 
-if [ "${TASMIRA_QUICK:-0}" = "0" ]; then
+if [ "$full" = "1" ]; then
   if etapa "checked build (ASan+UBSan, fuzzers)" bash "$here/scripts/build-san.sh"; then
     etapa "fuzzers" bash "$here/scripts/fuzz.sh" || true
     etapa "suite in the checked build" suite_san || true
@@ -63,7 +73,11 @@ fi
 
 cd "$build"
 set +e
-ctest --output-on-failure --no-label-summary -j"$(nproc)" "$@"
+if [ "$full" = "1" ]; then
+  ctest --output-on-failure --no-label-summary -j"$(nproc)" "$@"
+else
+  ctest --output-on-failure --no-label-summary -j"$(nproc)" -LE "package|matrix" "$@"
+fi
 rc=$?
 [ $rc -ne 0 ] && exit $rc
 exit $fallo
