@@ -10,6 +10,7 @@
 
 #include "bienvenidaU.h"
 #include "creacion.h"
+#include "cargadores.h"
 #include "globales.h"
 #include "manifiesto.h"
 #include "ui/automation.h"
@@ -119,6 +120,11 @@ int main(int argc, char** argv) {
     app.onUnanswered = [&](const std::string& que) {
         if (sinRespuesta.empty()) sinRespuesta = que;
         std::cerr << "tasmira: no answer queued for a " << que << "\n";
+    };
+
+    // A student's results never replace a file of the program.
+    app.onRefuseSaveName = [](const std::string& ruta) {
+        return globales::DestinoDeGuardadoProhibido(ruta, globales::DirPrograma, globales::RutaAjustes);
     };
 
     globales::PonerAvisador([&app](const std::string& texto) {

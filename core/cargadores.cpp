@@ -72,6 +72,26 @@ std::string DestinoDeEnlaces(const std::string& ruta) {
     return p.lexically_normal().string();
 }
 
+std::string DestinoDeGuardadoProhibido(const std::string& ruta, const std::string& dirPrograma,
+                                       const std::string& rutaAjustes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto real = [&](const std::string& r) {
+        fs::path p = fs::weakly_canonical(fs::absolute(DestinoDeEnlaces(r), ec), ec);
+        return p.lexically_normal();
+    };
+    const fs::path destino = real(ruta);
+    if (!rutaAjustes.empty() && destino == real(rutaAjustes)) return kMsgCarpetaDelPrograma;
+    if (dirPrograma.empty()) return {};
+    const fs::path programa = real(dirPrograma);
+    // Inside the program's folder or any folder below it (the language folders, pdf/).
+    for (fs::path p = destino.parent_path(); !p.empty(); p = p.parent_path()) {
+        if (p == programa) return kMsgCarpetaDelPrograma;
+        if (p == p.root_path()) break;
+    }
+    return {};
+}
+
 bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido) {
     namespace fs = std::filesystem;
     const fs::path destino = DestinoDeEnlaces(ruta);

@@ -35,6 +35,15 @@ bool FicheroRechazado(const std::string& nombre, std::size_t tope = kTopeFichero
 // in the target's folder; an existing file keeps its permissions. Refuses a
 // target that is not a regular file.
 bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
+// Why a student's file may not be saved at `ruta` (empty when it may): a
+// name inside the program's folder would replace a data file, the manifest or
+// the settings store beside them; the settings store in use is refused
+// wherever it lives. Links are followed first.
+std::string DestinoDeGuardadoProhibido(const std::string& ruta, const std::string& dirPrograma,
+                                       const std::string& rutaAjustes);
+inline constexpr const char* kMsgCarpetaDelPrograma =
+    "No se puede guardar ahí: es la carpeta del programa y sus datos. Elige otra carpeta, por ejemplo Documentos.";
+
 // Where a path finally leads once its links are followed (the path itself
 // when it is no link; a dangling link gives the file it would create).
 std::string DestinoDeEnlaces(const std::string& ruta);

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <filesystem>
+
 #include <algorithm>
 
 namespace ui {
@@ -99,9 +101,13 @@ void Application::Beep() {
 std::optional<std::string> Application::SaveDialog(const SaveOptions& o) {
     Answer a;
     std::optional<std::string> name;
+    bool scripted = false;
     if (PopAnswer(a)) {
         if (a.kind == Answer::Kind::No) return std::nullopt;
         name = a.kind == Answer::Kind::Name ? a.text : o.fileName;
+        if (name && !name->empty() && (*name)[0] != '/' && !a.base.empty())
+            *name = a.base + (a.base.back() == '/' ? "" : "/") + *name;
+        scripted = true;
     } else {
         if (NoDialogs) {
             Unanswered("save dialog");
@@ -116,6 +122,17 @@ std::optional<std::string> Application::SaveDialog(const SaveOptions& o) {
         if (!base.empty() && base.find('.') == std::string::npos) *name += "." + o.defaultExt;
     }
     if (name && name->empty()) return std::nullopt;
+    if (!name) return name;
+    if (onRefuseSaveName) {
+        if (const std::string why = onRefuseSaveName(*name); !why.empty()) {
+            MessageBox(why, "", MsgKind::Error);
+            return std::nullopt;
+        }
+    }
+    // The desktop's dialog asks itself; a scripted name is asked here.
+    if (scripted && o.confirmReplace && std::filesystem::exists(*name) &&
+        MessageBox("El fichero " + *name + " ya existe. ¿Quieres reemplazarlo?", "", MsgKind::YesNoQuestion) != mr::Yes)
+        return std::nullopt;
     return name;
 }
 

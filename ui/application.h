@@ -18,6 +18,7 @@ namespace ui {
 struct Answer {
     enum class Kind { Yes, No, Name } kind = Kind::Yes;
     std::string text;  // for Name: typed into the dialog's edit box (or the file name)
+    std::string base;  // a relative file name is taken from this folder (a script's own)
 };
 
 class Application {
@@ -80,7 +81,12 @@ public:
     void ShowMessage(const std::string& text);
     int MessageBox(const std::string& text, const std::string& caption, MsgKind kind);
     void Beep();
+    // The file name chosen, or nullopt. A name that onRefuseSaveName refuses
+    // is told to the user and not returned; a scripted name that exists is
+    // asked about before it is replaced.
     std::optional<std::string> SaveDialog(const SaveOptions& o);
+    // Why a file may not be saved under this name (empty: it may).
+    std::function<std::string(const std::string& path)> onRefuseSaveName;
     bool PrintDialog();
     Printer& GetPrinter() { return printer_; }
     // A web address or a document in the desktop's default handler; no shell.

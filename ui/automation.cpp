@@ -367,7 +367,7 @@ bool Automation::RunLine(const std::string& line) {
         const std::string a = Lower(t[1]);
         if (a == "yes") app_.QueueAnswer({Answer::Kind::Yes, {}});
         else if (a == "no") app_.QueueAnswer({Answer::Kind::No, {}});
-        else if (a == "name" && t.size() > 2) app_.QueueAnswer({Answer::Kind::Name, t[2]});
+        else if (a == "name" && t.size() > 2) app_.QueueAnswer({Answer::Kind::Name, t[2], BaseDir});
         else return Fail("answer needs yes, no or name \"...\"");
         return true;
     }
@@ -377,6 +377,22 @@ bool Automation::RunLine(const std::string& line) {
         app_.backend().Wait(ms);
         app_.Sync();
         return true;
+    }
+    if (cmd == "wait-for") {
+        // wait-for PATH = VALUE [MS]: an animation's end, however busy the
+        // machine: the property is read again every few milliseconds.
+        if (t.size() < 4 || (t[2] != "=" && t[2] != "==")) return Fail("expected: wait-for FORM.COMPONENT.prop = \"value\" [ms]");
+        int limite = 60000;
+        if (t.size() > 4 && !ToInt(t[4], limite)) return Fail("wait-for: the time limit is milliseconds");
+        std::string v;
+        for (int hecho = 0;; hecho += 20) {
+            if (!Get(t[1], v)) return false;
+            if (v == t[3]) return true;
+            if (hecho >= limite) break;
+            app_.backend().Wait(20);
+            app_.Sync();
+        }
+        return Fail("waited " + std::to_string(limite) + " ms for " + t[1] + " = " + Quote(t[3]) + ", found " + Quote(v));
     }
     if (cmd == "type") {
         if (t.size() < 3) return Fail("type needs FORM.COMPONENT and a text");

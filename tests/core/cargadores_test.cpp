@@ -208,3 +208,34 @@ TEST_F(Cargadores, PaginaDeTextoPorClaveConLaDelIdiomaPrimero) {
     std::filesystem::remove(std::filesystem::path(dir.ruta()) / "catVal/grados.txt");
     EXPECT_EQ(PaginaDeTexto("grados.txt", "<< 45"), (std::vector<std::string>{"SALIDAS", "  Banca."}));
 }
+
+// Where a student's results may be saved: never over a file of the program.
+TEST(GuardarResultados, NuncaEnLaCarpetaDelProgramaNiSobreLosAjustes) {
+    prueba::Carpeta c;
+    const std::string prog = c.ruta("prog/");
+    c.escribir("prog/carreran", "datos");
+    c.escribir("prog/galego/textos", "datos");
+    c.escribir("casa/Documentos/.keep", "");
+    c.escribir("config/tasmira.cfg", "idioma=1\n");
+    std::filesystem::create_symlink(prog + "carreran", c.ruta("casa/enlace"));
+    const std::string ajustes = c.ruta("config/tasmira.cfg");
+    struct Caso {
+        std::string ruta;
+        bool prohibido;
+    } casos[] = {
+        {prog + "carreran.TXT", true},              // beside the data files
+        {prog + "textos", true},                    // over a data file
+        {prog + "galego/Ana.TXT", true},            // in a language folder
+        {prog + "../prog/manifiesto.txt", true},    // the same folder by another road
+        {c.ruta("casa/enlace"), true},              // a link into the program's folder
+        {ajustes, true},                            // the settings store, wherever it is
+        {c.ruta("casa/Documentos/Ana.TXT"), false},
+        {c.ruta("casa/Documentos/nuevo/Ana.TXT"), false},
+        {c.ruta("progreso/Ana.TXT"), false},        // a folder whose name starts the same
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.ruta);
+        const std::string por = DestinoDeGuardadoProhibido(k.ruta, prog, ajustes);
+        EXPECT_EQ(!por.empty(), k.prohibido) << por;
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "ui/automation.h"
@@ -122,6 +123,30 @@ TEST_F(Auto, DumpAndSnapshot) {
     std::filesystem::remove(png);
     EXPECT_EQ(b.Width(), 400);
     EXPECT_EQ(b.Height(), 300);
+}
+
+// A save dialog answered by a script: a relative name is the script's folder's,
+// a name refused by the program is told and not used, an existing file is
+// asked about before it is replaced.
+TEST_F(Auto, ScriptedSaveNamesAreCheckedAndAskedAbout) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "guardar_guion";
+    fs::create_directories(dir);
+    std::ofstream(dir / "viejo.TXT") << "antes";
+    a.BaseDir = dir.string();
+    app.onRefuseSaveName = [](const std::string& r) { return r.find("datos") != std::string::npos ? "no ahí" : ""; };
+    ui::SaveOptions o;
+    o.defaultExt = "TXT";
+    auto guardar = [&](const std::string& guion) {
+        EXPECT_TRUE(a.RunText(guion)) << a.Error();
+        return app.SaveDialog(o);
+    };
+    EXPECT_EQ(guardar("answer name Ana\n"), (dir / "Ana.TXT").string());
+    EXPECT_EQ(guardar("answer name /tmp/datos/x\n"), std::nullopt);
+    EXPECT_EQ(app.Messages.back(), "no ahí");
+    EXPECT_EQ(guardar("answer name viejo\nanswer no\n"), std::nullopt);
+    EXPECT_EQ(guardar("answer name viejo\nanswer yes\n"), (dir / "viejo.TXT").string());
+    fs::remove_all(dir);
 }
 
 TEST(Tokens, QuotesAndComments) {

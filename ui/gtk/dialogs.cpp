@@ -57,6 +57,10 @@ std::optional<std::string> GtkBackend::SaveDialog(const SaveOptions& o) {
                                                GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     gtk_file_chooser_set_do_overwrite_confirmation(fc, o.confirmReplace);
+    // The user's documents (or home) folder, never the program's own, where
+    // the data files live.
+    const char* docs = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+    gtk_file_chooser_set_current_folder(fc, docs && g_file_test(docs, G_FILE_TEST_IS_DIR) ? docs : g_get_home_dir());
     std::string name = o.fileName;
     if (!name.empty() && !o.defaultExt.empty() && name.find('.') == std::string::npos) name += "." + o.defaultExt;
     if (!name.empty()) gtk_file_chooser_set_current_name(fc, name.c_str());
