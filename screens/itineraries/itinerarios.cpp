@@ -3,6 +3,7 @@
 // and the ways out.
 #include "itinerarios.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "comun.h"
@@ -43,6 +44,18 @@ void DibujarCaja(ui::Canvas& c, Caja k, bool roja) {
     c.LineTo(x2 + 3, y1 - 3);
 }
 
+// The chart's green boxes (rows and columns).
+constexpr Caja kCajas[] = {{4, 27, 13, 30},  {4, 31, 13, 36},  {4, 37, 13, 49},  {4, 50, 13, 69},
+                           {15, 27, 35, 30}, {15, 31, 35, 36}, {15, 37, 35, 49}, {15, 50, 35, 69}, {15, 70, 35, 77},
+                           {36, 27, 44, 30}, {36, 31, 44, 73}, {36, 74, 44, 81}};
+
+// Whether a node's anchor lies on a green box: its panel takes the box's colour.
+bool EnCaja(int fila, int columna) {
+    for (Caja k : kCajas)
+        if (fila >= k.arriba && fila < k.abajo && columna >= k.izquierda && columna < k.derecha) return true;
+    return false;
+}
+
 // A line given in chart units.
 void Divisoria(ui::Canvas& c, double a, double b, double cc, double d) {
     c.pen.color = ui::colores::Black;
@@ -51,18 +64,43 @@ void Divisoria(ui::Canvas& c, double a, double b, double cc, double d) {
     c.LineTo(static_cast<int>(std::lround(cc * 1.25 + 48)), static_cast<int>(d + 50));
 }
 
-void Texto(ui::Canvas& c, int fila, int columna, const std::string& s, bool azul = false) {
+void TextoEn(ui::Canvas& c, int x, int y, const std::string& s, bool azul) {
     c.brush.style = ui::BrushStyle::Clear;
     c.font.name = "Sans";
     c.font.size = g::AjusteLetra + 9;
     c.font.bold = false;
     c.font.color = azul || g::ContarCaracteres(s) == 2 ? ui::colores::Blue : ui::colores::Black;
-    c.TextOut(it::XColumna(columna) + 2, it::YFila(fila) + 1, s);
+    c.TextOut(x, y, s);
     c.brush.style = ui::BrushStyle::Solid;
 }
 
+void Texto(ui::Canvas& c, int fila, int columna, const std::string& s, bool azul = false) {
+    TextoEn(c, it::XColumna(columna) + 2, it::YFila(fila) + 1, s, azul);
+}
+
+// A column heading in two lines: split after its hyphen ("Socia-" "les"),
+// else at its first space ("Salud" "Tecnol."); never inside a word.
 std::string Mitad(int slot, int cual) {
-    return it::Columnas(T(slot), cual == 1 ? 1 : 8, cual == 1 ? 7 : 14);
+    const std::string s = T(slot);
+    std::size_t corte = s.find('-');
+    std::size_t resto = corte == std::string::npos ? std::string::npos : corte + 1;
+    if (corte == std::string::npos) {
+        corte = s.find(' ');
+        resto = corte;
+    } else {
+        ++corte;
+    }
+    if (corte == std::string::npos) return it::Columnas(s, cual == 1 ? 1 : 8, cual == 1 ? 7 : 14);
+    const std::string parte = cual == 1 ? s.substr(0, corte) : s.substr(resto);
+    const std::size_t a = parte.find_first_not_of(' '), b = parte.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : parte.substr(a, b - a + 1);
+}
+
+// The number of a course as its text writes it: "2º", "1r", "2n", "2.".
+std::string NumeroDeCurso(const std::string& s) {
+    const std::size_t d = s.find_first_of("0123456789");
+    if (d == std::string::npos) return it::Primeros(s, 2);
+    return it::Primeros(std::string_view(s).substr(d), s.size() > d + 1 && s[d + 1] != ' ' ? 2 : 1);
 }
 
 }  // namespace
@@ -78,18 +116,21 @@ void TForm2::DibujarPaso(ui::Canvas& c, int paso) {
     switch (paso) {
         case 0: {
             DibujarCaja(c, {1, 31, 4, 77}, true);
-            for (Caja k : {Caja{4, 27, 13, 30}, {4, 31, 13, 36}, {4, 37, 13, 49}, {4, 50, 13, 69},
-                           {15, 27, 35, 30}, {15, 31, 35, 36}, {15, 37, 35, 49}, {15, 50, 35, 69}, {15, 70, 35, 77},
-                           {36, 27, 44, 30}, {36, 31, 44, 73}, {36, 74, 44, 81}})
-                DibujarCaja(c, k, false);
+            for (Caja k : kCajas) DibujarCaja(c, k, false);
             Divisoria(c, 232, 300, 548, 300);
             Texto(c, 2, 43, T(89));
-            const std::string vertical = T(341) + " " + T(514);
-            int fila = 4;
-            for (std::size_t i = 0, n = g::ContarCaracteres(vertical); i < n; ++i)
-                Texto(c, fila++, 28, it::Columnas(vertical, i + 1, i + 1), true);
-            Texto(c, 19, 28, it::Primeros(T(87), 2));
-            Texto(c, 29, 28, it::Primeros(T(86), 2));
+            // "Tus Programas" down the narrow box in two columns, a word
+            // each, so that it stays inside (rows 4 to 12).
+            const std::string palabras[] = {T(341), T(514)};
+            for (int p = 0; p < 2; ++p) {
+                const std::size_t n = std::min<std::size_t>(g::ContarCaracteres(palabras[p]), 9);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::string letra = it::Columnas(palabras[p], i + 1, i + 1);
+                    TextoEn(c, it::XColumna(27) + 3 + 14 * p, it::YFila(static_cast<int>(4 + i)) + 1, letra, true);
+                }
+            }
+            Texto(c, 19, 28, NumeroDeCurso(T(87)));
+            Texto(c, 29, 28, NumeroDeCurso(T(86)));
             Texto(c, 36, 28, "4");
             for (int i = 1; i <= 3; ++i) Texto(c, 37 + i, 28, it::Columnas(T(2), static_cast<std::size_t>(i), static_cast<std::size_t>(i)), true);
             Texto(c, 42, 28, "3");
@@ -145,6 +186,12 @@ void TForm2::FormPaint() {
     else if (!Presentando && GraficoActivo) DibujarPaso(c, 8);
 }
 
+// A click on the chart closes an open list and takes the presentation a step on.
+void TForm2::FormClick() {
+    if (!ListaCerrada) CerrarLista();
+    Avanzar();
+}
+
 void TForm2::AbrirGrafico() {
     ReiniciarGrafico();
     BotItinerarios.Show();
@@ -173,7 +220,14 @@ void TForm2::BotItinerariosClick() {
     TilArr.Hide();
     PanelItiner.Show();
     PanelItiner.SetBounds(0, 0, payuda.Left + payuda.Width + 3, 768);
+    // The floor goes under the chart, painted with it: a picture left on
+    // top would take the clicks that advance the presentation.
     Layer() = ui::Bitmap();
+    degradeIti.Hide();
+    if (!degradeIti.Picture.Empty()) {
+        ui::Canvas c = GetCanvas();
+        c.Draw(0, 0, degradeIti.Picture);
+    }
     Paso = -1;
     PrimerAvance = true;
     Avanzar();
@@ -200,12 +254,13 @@ void TForm2::Avanzar() {
 void TForm2::TerminarPresentacion() {
     Presentando = false;
     for (int k = 2; k <= it::kNodos; ++k) {
-        ui::Image& b = *Nodos[static_cast<std::size_t>(k)];
+        ui::Panel& p = *PanelesNodo[static_cast<std::size_t>(k)];
         const it::Nodo& n = it::NodoDe(k);
-        b.Left = it::XColumna(n.columna);
-        b.Top = it::YFila(n.fila);
-        b.Hint = it::PistaDe(k);
-        b.Show();
+        p.Left = it::XColumna(n.columna);
+        p.Top = it::YFila(n.fila);
+        p.color = C(EnCaja(n.fila, n.columna) ? g::ColorVerde : g::ColorFondo);
+        Nodos[static_cast<std::size_t>(k)]->Hint = it::PistaDe(k);
+        p.Show();
     }
     botCuestio.Hide();
     BotItinerarios.Show();
@@ -270,19 +325,28 @@ void TForm2::MostrarLista(std::vector<std::string> lineas, bool alta) {
     const it::Nodo& n = it::NodoDe(NodoActual);
     int x = it::XColumna(n.columna), y = it::YFila(n.fila);
     if (NodoActual == 0) x = 320, y = 60;
+    // The buttons go in a strip under the list, never over its lines.
+    constexpr int kTira = 30;
     if (x + kAnchoLista > 1024 - 30) x = 1024 - 30 - kAnchoLista;
-    if (y + alto > 768 - 40) y = 768 - 40 - alto;
+    if (y + alto + kTira > 768 - 10) y = 768 - 10 - kTira - alto;
+    // Nodes the list and its buttons lie over are out of reach till it closes.
+    const ui::Rect sitio{x, y, x + kAnchoLista, y + alto + kTira};
+    for (int k = 2; k <= it::kNodos; ++k) {
+        ui::Panel& p = *PanelesNodo[static_cast<std::size_t>(k)];
+        const ui::Rect b = p.BoundsRect();
+        const bool debajo = b.left < sitio.right && sitio.left < b.right && b.top < sitio.bottom && sitio.top < b.bottom;
+        if (!Presentando && GraficoActivo) p.Visible = !debajo;
+    }
     PanelLista.SetBounds(x, y, 4, 4);
     List_Sel.SetBounds(0, 0, 4, 4);
     DestinoAncho_ = kAnchoLista;
     DestinoAlto_ = alto;
     PanelLista.Show();
     ListaCerrada = false;
-    BotCerrarV.SetBounds(x + kAnchoLista - 66, y + alto - 23, BotCerrarV.Width, BotCerrarV.Height);
+    BotCerrarV.SetBounds(x + kAnchoLista - BotCerrarV.Width, y + alto + 2, BotCerrarV.Width, BotCerrarV.Height);
     BotCerrarV.Show();
     if (contexto) {
-        botContextual.SetBounds(x + kAnchoLista + 4, y, botContextual.Width, botContextual.Height);
-        if (botContextual.Left + botContextual.Width > 1024) botContextual.Left = x - botContextual.Width - 4;
+        botContextual.SetBounds(x, y + alto + 2, botContextual.Width, botContextual.Height);
         botContextual.Show();
         TimerParpadeo.Start();
     } else {
@@ -302,6 +366,8 @@ void TForm2::TimerListaTimer() {
 }
 
 void TForm2::CerrarLista() {
+    if (!ListaCerrada && !Presentando && GraficoActivo)
+        for (int k = 2; k <= it::kNodos; ++k) PanelesNodo[static_cast<std::size_t>(k)]->Show();
     PanelLista.Hide();
     botContextual.Hide();
     BotCerrarV.Hide();
@@ -356,8 +422,11 @@ void TForm2::Ayuda(int tema) {
     }
     it::LineasAyuda(tema, LineasAyuda);
     ContadorAyuda = 0;
-    TimerAyuda.Start();
-    payuda.Show();
+    // A bubble with nothing to say is not drawn as an empty frame.
+    const bool algo = std::any_of(LineasAyuda.begin(), LineasAyuda.end(), [](const std::string& l) { return !l.empty(); });
+    payuda.Visible = algo;
+    if (algo) TimerAyuda.Start();
+    else TimerAyuda.Stop();
 }
 
 void TForm2::TimerAyudaTimer() {
@@ -384,7 +453,7 @@ void TForm2::ReiniciarGrafico() {
     PrimerAvance = true;
     GraficoActivo = false;
     BotItinerarios.Enabled = true;
-    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->Hide();
+    for (int k = 2; k <= it::kNodos; ++k) PanelesNodo[static_cast<std::size_t>(k)]->Hide();
     payuda.SetBounds(ayudaLeft_, ayudaTop_, payuda.Width, payuda.Height);
     PanelItiner.SetBounds(0, 0, 1024, 768);
     PanelItiner.Show();

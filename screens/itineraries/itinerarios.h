@@ -22,11 +22,12 @@ public:
     // Skin.
     ui::Image& degradeIti = add<ui::Image>("degradeIti");
     ui::Image& TilArr = add<ui::Image>("TilArr");
-    ui::ShadowLabel& LabelAno = add<ui::ShadowLabel>("LabelAno");
-    ui::ShadowLabel& LabelNom = add<ui::ShadowLabel>("LabelNom");
 
     // The left strip: menu, help bubble; in questionnaire mode it holds the grid.
     ui::Panel& PanelItiner = add<ui::Panel>("PanelItiner");
+    // The school year and the school's name, in the strip: they show in every view.
+    ui::ShadowLabel& LabelAno = addIn<ui::ShadowLabel>(PanelItiner, "LabelAno");
+    ui::ShadowLabel& LabelNom = addIn<ui::ShadowLabel>(PanelItiner, "LabelNom");
     ui::Panel& PanelMenu = addIn<ui::Panel>(PanelItiner, "PanelMenu");
     ui::Button& BotItinerarios = addIn<ui::Button>(PanelMenu, "BotItinerarios");
     ui::Button& BotExplica = addIn<ui::Button>(PanelMenu, "BotExplica");
@@ -60,8 +61,10 @@ public:
     std::array<ui::Label*, 9> LabelAyu{};
 
     // The chart's node buttons (node k is button k - 2 here), its list and
-    // the contextual button.
+    // the contextual button. Each node stands on a small panel of its own:
+    // the chart is painted on the form, and only panels lie above it.
     std::array<ui::Image*, itinerarios::kNodos + 1> Nodos{};
+    std::array<ui::Panel*, itinerarios::kNodos + 1> PanelesNodo{};
     ui::Panel& PanelLista = add<ui::Panel>("PanelLista");  // keeps the list above the chart
     ui::ListBox& List_Sel = addIn<ui::ListBox>(PanelLista, "List_Sel");
     ui::Button& BotCerrarV = add<ui::Button>("BotCerrarV");
@@ -70,7 +73,10 @@ public:
     // The education-system panel.
     ui::Panel& PanelExplica = add<ui::Panel>("PanelExplica");
     ui::Label& LabelNota = addIn<ui::Label>(PanelExplica, "LabelNota");
-    std::vector<ui::Label*> Etapas;
+    std::vector<ui::Label*> Etapas;        // as itinerarios::Etapas()
+    std::vector<ui::Label*> NotasExplica;  // as itinerarios::Rotulos()
+    std::vector<ui::Image*> IconosExplica; // by stage; null where none
+    ui::Image* IconoFamilias = nullptr;
     ui::Label& LabelFamilias = addIn<ui::Label>(PanelExplica, "LabelFamilias");
     std::vector<ui::Image*> FlechasExplica;  // as itinerarios::Flechas()
     std::array<ui::Panel*, std::size(itinerarios::kTapas)> Tapas{};
@@ -98,6 +104,7 @@ public:
     void FormCloseQuery(bool& puede);
     void FormKeyDown(int& tecla, ui::Shift s);
     void FormPaint();
+    void FormClick();
     void BotItinerariosClick();
     void Avanzar();
     void b48Click(int nodo);

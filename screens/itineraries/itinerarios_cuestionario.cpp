@@ -37,7 +37,9 @@ void TForm2::Preparar() {
     BotCerrar.Caption = T(13);
     BotImpTit.Caption = T(274);
     AcabarCues.Caption = T(222);
-    BotContinuar.Caption = T(46);
+    // "Continuar": the button leads on to the second part or, below 5, to
+    // the FP questionnaire, never to the university.
+    BotContinuar.Caption = T(44);
     BotContinuar.Hide();
     grabar.Hide();
     ImpResul.Hide();
@@ -64,6 +66,7 @@ void TForm2::Preparar() {
         return;
     }
     CuestionarioCargado = true;
+    if (!(AsistenteEnMarcha && AsistenteEnMarcha())) SetFocus(&Gcuestio);
     Gcuestio.Cell(0, 0) = T(52);
     Gcuestio.Cell(1, 0) = T(37);
     Gcuestio.Cell(2, 0) = "Not";
@@ -133,7 +136,7 @@ void TForm2::BotResCuesClick() {
         const it::PrimeraParte p = it::AnalizarPrimeraParte(Respuestas, PreguntasEnUso, NotaFinal, grupos, AvisoLimite);
         SegundaParte = p.segundaParte;
         LineasResultado = p.lineas;
-        BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 10, AcabarCues.Top - 4, BotContinuar.Width, BotContinuar.Height);
+        BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 8, AcabarCues.Top - 2, BotContinuar.Width, BotContinuar.Height);
         BotContinuar.Show();
         ListresCues.font.size = g::AjusteLetra + 13;
     } else {

@@ -35,7 +35,11 @@ ui::Bitmap MarcaNodo() {
 
 TForm2::TForm2(ui::Application& app) : ui::Form(app, "TForm2") {
     for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)] = &addIn<ui::Label>(payuda, "LabelAyu" + std::to_string(i));
-    for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)] = &add<ui::Image>(NombreNodo(k));
+    for (int k = 2; k <= it::kNodos; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        PanelesNodo[i] = &add<ui::Panel>("PanelNodo" + std::to_string(k));
+        Nodos[i] = &addIn<ui::Image>(*PanelesNodo[i], NombreNodo(k));
+    }
     // The list and its buttons lie over the node buttons.
     PanelLista.BringToFront();
     BotCerrarV.BringToFront();
@@ -50,8 +54,9 @@ TForm2::TForm2(ui::Application& app) : ui::Form(app, "TForm2") {
 void TForm2::Disenar() {
     degradeIti.SetBounds(0, 0, 1024, 768);
     TilArr.SetBounds(0, 0, 1024, 30);
-    LabelAno.SetBounds(40, 610, 260, 90);
-    LabelNom.SetBounds(40, 720, 900, 30);
+    LabelAno.SetBounds(20, 570, 270, 110);
+    LabelNom.SetBounds(20, 690, 280, 74);
+    LabelNom.WordWrap = true;
 
     PanelItiner.SetBounds(0, 0, 1024, 768);
     PanelItiner.BevelOuter = ui::Bevel::None;
@@ -75,8 +80,10 @@ void TForm2::Disenar() {
     ListresCues.style = ui::ListStyle::OwnerDrawFixed;
     ListresCues.ItemHeight = 20;
     ui::Button* abajo[] = {&BotResCues, &ImpResul, &grabar, &AcabarCues};
-    for (int i = 0; i < 4; ++i) abajo[i]->SetBounds(4 + 150 * i, 620, 144, 34);
-    BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 10, AcabarCues.Top - 4, 120, 38);
+    // Four buttons and, after the first part, "Continuar" at their right:
+    // all inside the panel, apart.
+    for (int i = 0; i < 4; ++i) abajo[i]->SetBounds(4 + 140 * i, 620, 132, 34);
+    BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 8, AcabarCues.Top - 2, 120, 38);
     PanelCar.SetBounds(40, 60, 620, 480);
     ListCar.SetBounds(4, 4, 612, 424);
     BotImpTit.SetBounds(4, 436, 200, 34);
@@ -85,6 +92,7 @@ void TForm2::Disenar() {
     LabelAviso.color = ui::Color(255, 255, 200);
 
     payuda.SetBounds(6, 40, 294, 184);
+    payuda.Hide();  // shown with a topic's lines
     chica.SetBounds(4, 8, 56, 168);
     for (int i = 1; i <= 8; ++i) {
         ui::Label& l = *LabelAyu[static_cast<std::size_t>(i)];
@@ -94,13 +102,16 @@ void TForm2::Disenar() {
 
     const ui::Bitmap marca = MarcaNodo();
     for (int k = 2; k <= it::kNodos; ++k) {
+        ui::Panel& p = *PanelesNodo[static_cast<std::size_t>(k)];
+        p.SetBounds(0, 0, 14, 14);
+        p.BevelOuter = ui::Bevel::None;
+        p.Hide();
         ui::Image& b = *Nodos[static_cast<std::size_t>(k)];
         b.SetBounds(0, 0, 14, 14);
         b.Picture = marca;
         b.Transparent = true;
         b.cursor = ui::Cursor::HandPoint;
         b.ShowHint = true;
-        b.Hide();
     }
     List_Sel.style = ui::ListStyle::OwnerDrawFixed;
     List_Sel.ItemHeight = 17;
@@ -128,13 +139,14 @@ void TForm2::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };
     onActivate = [this] { FormActivate(); };
-    onClick = [this] {
-        if (!ListaCerrada) CerrarLista();
-        Avanzar();
-    };
+    // A click on the chart (the form: the floor picture is hidden while the
+    // chart shows) or on the help bubble's text or picture.
+    onClick = [this] { FormClick(); };
+    chica.onClick = [this] { FormClick(); };
+    for (int i = 1; i <= 8; ++i) LabelAyu[static_cast<std::size_t>(i)]->onClick = [this] { FormClick(); };
     onMouseMove = [this](ui::Shift, int, int) { botContextual.font.color = ui::colores::White; };
     PanelMenu.onClick = [this] { Avanzar(); };
-    payuda.onClick = [this] { Avanzar(); };
+    payuda.onClick = [this] { FormClick(); };
     BotItinerarios.onClick = [this] { BotItinerariosClick(); };
     BotExplica.onClick = [this] { BotExplicaClick(); };
     BitAcabarLogse.onClick = [this] { BitAcabarLogseClick(); };
@@ -242,19 +254,22 @@ void TForm2::Refrescar() {
     BotCerrarExplica.Caption = T(82);
     BotExplica.Caption = T(263);
     LabelNota.Caption = T(672) + " " + T(125);
-    // Stages of the diagram, in the order they were placed.
-    const std::string etapas[] = {"2º " + T(2), "3º " + T(2), "4º " + T(2), T(555), T(88),
-                                  T(512), T(111), T(513), T(522), "+" + T(536)};
-    for (std::size_t i = 0; i < Etapas.size() && i < std::size(etapas); ++i) {
-        Etapas[i]->Caption = etapas[i];
-        Etapas[i]->color = C(i == 6 || i == 9 ? g::ColorCrema : g::ColorVerde);
+    // The diagram: stages (FP and PCPI in cream, the exams in green) and captions.
+    for (std::size_t i = 0; i < Etapas.size(); ++i) {
+        Etapas[i]->Caption = it::TextoEtapa(static_cast<int>(i));
+        Etapas[i]->color = C(i == 6 || i == 9 || i == 16 ? g::ColorCrema : g::ColorVerde);
+    }
+    for (std::size_t i = 0; i < NotasExplica.size(); ++i) {
+        NotasExplica[i]->Caption = it::TextoRotulo(static_cast<int>(i));
+        NotasExplica[i]->font.size = 8;
+        NotasExplica[i]->font.bold = false;
     }
     LabelFamilias.Caption = T(575);
     BotGradoMedio.Caption = T(113);
     // An arrow's hint names where it leads; out of the exam, "No" leads to FP.
     const auto& flechas = it::Flechas();
     for (std::size_t i = 0; i < flechas.size() && i < FlechasExplica.size(); ++i) {
-        const std::string a = etapas[static_cast<std::size_t>(flechas[i].hasta)];
+        const std::string a = it::TextoEtapa(flechas[i].hasta);
         FlechasExplica[i]->Hint = flechas[i].desde == 6 && flechas[i].hasta == 7 ? T(140) + ": " + a : a;
     }
     BotImpTit.Caption = T(274);

@@ -8,22 +8,7 @@ namespace g = globales;
 namespace it = itinerarios;
 
 namespace {
-// Stage boxes, in the order of it::kEtapas: name, left, top.
-struct Etapa {
-    const char* nombre;
-    int x, y;
-};
-constexpr Etapa kEtapas[] = {
-    {"LabelG3", 60, 620},   {"LabelEx3", 60, 540},  {"LabelEx11", 60, 460}, {"LabelEx4", 400, 460},
-    {"LabelEx12", 60, 370}, {"LabelEx13", 400, 370}, {"LabelEx15", 60, 280}, {"LabelEx17", 400, 280},
-    {"LabelEx19", 60, 190}, {"LabelEx14", 400, 190},
-};
-constexpr int kAnchoEtapa = 250, kAltoEtapa = 40;
-
-// The information icon of each stage (by stage), and the families line's.
-constexpr int kIconoDeEtapa[] = {25, 23, 16, 19, 15, 20, 17, 32, 18, 31};
-constexpr int kIconoFamilias = 21;
-constexpr int kFamiliasX = 400, kFamiliasY = 130;
+constexpr int kFamiliasX = 390, kFamiliasY = 130;
 
 // Frame of the arrows picture for each direction (left, right, up, down).
 int FrameDe(it::Sentido s) {
@@ -39,13 +24,20 @@ int FrameDe(it::Sentido s) {
 void TForm2::DisenarExplica() {
     PanelExplica.SetBounds(306, 30, 710, 730);
     PanelExplica.Hide();
-    for (const Etapa& e : kEtapas) {
+    for (const it::Etapa& e : it::Etapas()) {
         ui::Label& l = addIn<ui::Label>(PanelExplica, e.nombre);
-        l.SetBounds(e.x, e.y, kAnchoEtapa, kAltoEtapa);
+        l.SetBounds(it::XEtapa(e.columna), it::YEtapa(e.nivel), it::kAnchoEtapa, it::kAltoEtapa);
         l.WordWrap = true;
         l.layout = ui::Layout::Center;
         l.alignment = ui::Alignment::Center;
         Etapas.push_back(&l);
+    }
+    for (const it::Rotulo& n : it::Rotulos()) {
+        ui::Label& l = addIn<ui::Label>(PanelExplica, n.nombre);
+        l.SetBounds(n.x, n.y, n.ancho, n.alto);
+        l.WordWrap = true;
+        l.layout = ui::Layout::Center;
+        NotasExplica.push_back(&l);
     }
     const ui::Bitmap info = MarcaNodo();
     auto icono = [this, &info](int imagen, int x, int y) {
@@ -55,10 +47,14 @@ void TForm2::DisenarExplica() {
         img.Transparent = true;
         img.cursor = ui::Cursor::HandPoint;
         img.onClick = [this, imagen] { ExplicaTema(imagen); };
+        return &img;
     };
-    for (std::size_t i = 0; i < std::size(kEtapas); ++i)
-        icono(kIconoDeEtapa[i], kEtapas[i].x + kAnchoEtapa - 20, kEtapas[i].y + (kAltoEtapa - 14) / 2);
-    icono(kIconoFamilias, kFamiliasX, kFamiliasY + 3);
+    // Each icon stands at the right end of the box its topic explains.
+    for (const it::Etapa& e : it::Etapas())
+        IconosExplica.push_back(e.icono ? icono(e.icono, it::XEtapa(e.columna) + it::kAnchoEtapa - 18,
+                                                it::YEtapa(e.nivel) + (it::kAltoEtapa - 14) / 2)
+                                        : nullptr);
+    IconoFamilias = icono(21, kFamiliasX, kFamiliasY + 3);
     LabelFamilias.SetBounds(kFamiliasX + 20, kFamiliasY, 230, 20);
 
     // Arrows: their pictures are drawn the first time the panel opens.
@@ -75,14 +71,17 @@ void TForm2::DisenarExplica() {
     for (std::size_t i = 0; i < Tapas.size(); ++i) {
         ui::Panel& t = addIn<ui::Panel>(PanelExplica, it::kTapas[i]);
         t.BevelOuter = ui::Bevel::None;
-        if (static_cast<int>(i) == it::kTapaFamilias)
+        if (static_cast<int>(i) == it::kTapaFamilias) {
             t.SetBounds(kFamiliasX - 2, kFamiliasY - 2, 254, 24);
-        else
-            t.SetBounds(kEtapas[i + 1].x - 2, kEtapas[i + 1].y - 2, kAnchoEtapa + 4, kAltoEtapa + 4);
+        } else {
+            const it::Etapa& e = it::Etapas()[i + 1];
+            t.SetBounds(it::XEtapa(e.columna) - 2, it::YEtapa(e.nivel) - 2, it::kAnchoEtapa + 4, it::kAltoEtapa + 4);
+        }
         t.BringToFront();
         Tapas[i] = &t;
     }
-    LabelNota.SetBounds(60, 680, 460, 40);
+    LabelNota.SetBounds(20, 680, 480, 40);
+    LabelNota.WordWrap = true;
     BotCerrarExplica.SetBounds(540, 680, 150, 32);
     PanelEx.SetBounds(30, 60, 640, 460);
     ListBoxEx.SetBounds(4, 4, 632, 410);
@@ -101,19 +100,34 @@ void TForm2::CubrirDiagrama() {
     for (std::size_t i = 0; i < Tapas.size(); ++i) {
         ui::Panel& t = *Tapas[i];
         t.color = PanelExplica.color;
-        t.SetBounds(t.Left, t.Top, t.Width, static_cast<int>(i) == it::kTapaFamilias ? 24 : kAltoEtapa + 4);
+        t.SetBounds(t.Left, t.Top, t.Width, static_cast<int>(i) == it::kTapaFamilias ? 24 : it::kAltoEtapa + 4);
         t.Show();
     }
     MostrarFlechas();
 }
 
-// An arrow shows once the stage it leaves from is uncovered.
+// An arrow shows once the stage it leaves from is uncovered. A stage's box,
+// icon and captions show from the moment its cover starts to go: nothing
+// waits unseen under a cover.
 void TForm2::MostrarFlechas() {
+    auto destapada = [this](int etapa) {
+        if (etapa == 0) return true;
+        const ui::Panel& t = *Tapas[static_cast<std::size_t>(etapa - 1)];
+        return !t.Visible || t.Height < it::kAltoEtapa + 4;
+    };
     const auto& f = it::Flechas();
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        const bool abierta = f[i].desde == 0 || !Tapas[static_cast<std::size_t>(f[i].desde - 1)]->Visible;
-        FlechasExplica[i]->Visible = abierta;
+    for (std::size_t i = 0; i < f.size(); ++i) FlechasExplica[i]->Visible = f[i].desde == 0 || !Tapas[static_cast<std::size_t>(f[i].desde - 1)]->Visible;
+    for (int e = 0; e < it::kEtapas; ++e) {
+        const auto k = static_cast<std::size_t>(e);
+        Etapas[k]->Visible = destapada(e);
+        if (IconosExplica[k]) IconosExplica[k]->Visible = destapada(e);
     }
+    const auto& n = it::Rotulos();
+    for (std::size_t i = 0; i < n.size(); ++i) NotasExplica[i]->Visible = destapada(n[i].etapa);
+    const ui::Panel& familias = *Tapas[static_cast<std::size_t>(it::kTapaFamilias)];
+    const bool conFamilias = !familias.Visible || familias.Height < 24;
+    LabelFamilias.Visible = conFamilias;
+    IconoFamilias->Visible = conFamilias;
 }
 
 void TForm2::BotExplicaClick() {
@@ -162,10 +176,8 @@ void TForm2::Descubrir(ui::Timer& t, int codigo) {
             p.Hide();
         }
     }
-    if (!queda) {
-        t.Stop();
-        MostrarFlechas();
-    }
+    MostrarFlechas();
+    if (!queda) t.Stop();
 }
 
 void TForm2::AcabarDescubrir(int codigo) {
@@ -174,27 +186,7 @@ void TForm2::AcabarDescubrir(int codigo) {
 }
 
 void TForm2::ExplicaTema(int cual) {
-    std::vector<std::string> v;
-    auto tema = [&v](int t) {
-        const auto l = it::Informacion(t);
-        v.insert(v.end(), l.begin(), l.end());
-    };
-    switch (cual) {
-        case 25:
-            for (int t : {30, 20, 21, 22, 24, 25, 26, 23}) tema(t);
-            break;
-        case 21:
-            v = {T(501), T(575)};
-            break;
-        case 23: v.push_back("-" + T(111)); tema(16); break;
-        case 32: v.push_back("-" + T(512)); tema(28); break;
-        default: {
-            static const std::pair<int, int> kIconos[] = {{16, 34}, {15, 31}, {17, 35}, {18, 19}, {19, 17}, {20, 38}, {31, 29}};
-            for (auto [imagen, t] : kIconos)
-                if (imagen == cual) tema(t);
-        }
-    }
-    ListBoxEx.Items = std::move(v);
+    ListBoxEx.Items = it::ExplicacionDe(cual);
     ListBoxEx.TopIndex = 0;
     PanelEx.Show();
     PanelEx.BringToFront();

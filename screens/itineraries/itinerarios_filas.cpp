@@ -88,7 +88,7 @@ std::string PistaDe(int k) {
     return Primeros(T(n.pista[0]), 25) + " " + Primeros(T(n.pista[1]), 25) + " " + Primeros(T(n.pista[2]), 25);
 }
 
-std::vector<std::string> Informacion(int tema) {
+std::vector<std::string> Informacion(int tema, bool conComunes) {
     const auto& inf = Datos().informa;
     char clave[8];
     std::snprintf(clave, sizeof clave, "%2d", tema % 100);
@@ -96,7 +96,7 @@ std::vector<std::string> Informacion(int tema) {
     for (int i = 1; i <= inf.cuenta; ++i) {
         const std::string_view l = inf.linea(i);
         const std::string cod = Primeros(l, 2);
-        if (cod == clave || (tema >= 20 && tema <= 29 && cod == "20")) v.push_back(Trim(Columnas(l, 3, 60)));
+        if (cod == clave || (conComunes && tema >= 20 && tema <= 29 && cod == "20")) v.push_back(Trim(Columnas(l, 3, 60)));
     }
     if (tema == 99) {
         v.push_back(T(580));
@@ -298,19 +298,111 @@ bool LineasAyuda(int tema, std::array<std::string, 9>& l) {
 
 // ---- the education-system diagram ---------------------------------------
 
+const std::array<Etapa, kEtapas>& Etapas() {
+    // Icons by what their topic explains: Image25 the Bachillerato, Image23
+    // finishing ESO, Image16 Diversificación, Image19 the access to grado
+    // medio, Image20, Image17 and Image15 entering, leaving and taking a PCPI,
+    // Image18 grado superior, Image31 the degrees, Image32 the ways into
+    // university without the PAU.
+    static const std::array<Etapa, kEtapas> e = {{
+        {"LabelG3", 1, 0, 0},   {"LabelEx3", 1, 1, 0},   {"LabelEx11", 1, 2, 23}, {"LabelEx4", 2, 1, 16},
+        {"LabelEx12", 1, 3, 25}, {"LabelEx13", 2, 3, 19}, {"LabelEx15", 1, 4, 0},  {"LabelEx17", 2, 4, 18},
+        {"LabelEx19", 1, 5, 31}, {"LabelEx14", 2, 5, 32}, {"LabelEx8", 2, 2, 0},   {"LabelEx10", 0, 2, 20},
+        {"LabelEx9", 0, 3, 17},  {"LabelEx5", 3, 2, 15},  {"LabelEx21", 3, 3, 0},  {"LabelEx18", 3, 4, 0},
+        {"LabelEx23", 3, 5, 0},
+    }};
+    return e;
+}
+
+std::string TextoEtapa(int etapa) {
+    switch (etapa) {
+        case 0: return "2º " + T(2);
+        case 1: return "3º " + T(2);
+        case 2: return "4º " + T(2);
+        case 3: return T(555);
+        case 4: return T(88);
+        case 5: return T(512);
+        case 6: return T(111);
+        case 7: return T(513);
+        case 8: return T(522);
+        case 9: return "+" + T(536);
+        case 10: return "4º " + T(555);
+        case 11: return T(172) + " 1 " + T(175);
+        case 12: return T(172) + " 2 " + T(175);
+        case 13: return T(172) + " 2 " + T(308);
+        case 14:
+        case 15: return T(92);
+        case 16: return "+" + T(536);
+    }
+    return {};
+}
+
+namespace {
+// The up arrow of a column stands at its left, its caption beside it.
+int XArriba(int columna) { return XEtapa(columna) + 8; }
+// Between two levels: the gap above level n (from n to n + 1).
+int YHueco(int nivel) { return (YEtapa(nivel + 1) + kAltoEtapa + YEtapa(nivel)) / 2 - 16; }
+// Between two columns, at the height of a level.
+int XEntre(int izquierda) { return (XEtapa(izquierda) + kAnchoEtapa + XEtapa(izquierda + 1)) / 2 - 16; }
+int YEn(int nivel) { return YEtapa(nivel) + (kAltoEtapa - 32) / 2; }
+}  // namespace
+
+const std::vector<Rotulo>& Rotulos() {
+    static const std::vector<Rotulo> n = {
+        // "Con título" beside the arrows up out of 4º ESO and 4º Diversificación.
+        {"LabelEx1", 4, XArriba(1) + 36, YHueco(2), 86, 32},
+        {"LabelEx6r", 5, XArriba(2) + 36, YHueco(2), 86, 32},
+        // "Sin título" under the PCPI each leads to.
+        {"LabelEx2", 11, XEtapa(0), YEtapa(2) + kAltoEtapa + 4, kAnchoEtapa, 32},
+        {"LabelEx7r", 13, XEtapa(3), YEtapa(2) + kAltoEtapa + 4, kAnchoEtapa, 32},
+        // The PAU not passed leads to grado superior.
+        {"LabelEx16", 7, XEntre(1) - 20, YEtapa(4) - 30, 72, 28},
+        // How long the degrees and the FP cycles take.
+        {"LabelEx20", 8, XEtapa(1), YEtapa(5) - 28, kAnchoEtapa, 24},
+        {"LabelEx22", 5, XArriba(2) + 36, YHueco(3), 86, 32},
+    };
+    return n;
+}
+
+std::string TextoRotulo(int rotulo) {
+    switch (rotulo) {
+        case 0:
+        case 1: return T(537);
+        case 2:
+        case 3: return T(538);
+        case 4: return T(111) + " " + T(140);
+        case 5: return "4 " + T(308);
+        case 6: return "2 " + T(308);
+    }
+    return {};
+}
+
 const std::vector<Flecha>& Flechas() {
     using S = Sentido;
-    // Rows of the stages (top y): 620, 540, 460, 370, 280, 190; the arrows
-    // stand in the gaps between them, left column at x 169, right at 509.
+    // Up arrows in the gap above their stage, side arrows between two columns.
     static const std::vector<Flecha> f = {
-        {1, "Image1", 0, 1, S::Arriba, 169, 584},     {2, "Image2", 1, 2, S::Arriba, 169, 504},
-        {3, "Image3", 1, 3, S::Derecha, 339, 504},    {4, "Image4", 2, 4, S::Arriba, 169, 419},
-        {5, "Image5", 2, 5, S::Derecha, 339, 419},    {6, "Image6", 4, 6, S::Arriba, 169, 329},
-        {7, "Image7", 4, 7, S::Derecha, 339, 329},    {8, "Image8", 6, 8, S::Arriba, 169, 239},
-        {9, "Image9", 6, 7, S::Derecha, 339, 284},    {10, "Image10", 0, 3, S::Derecha, 339, 584},
-        {11, "Image11", 3, 5, S::Arriba, 509, 419},   {12, "Image12", 5, 4, S::Izquierda, 339, 374},
-        {14, "Image29", 5, 7, S::Arriba, 509, 329},   {15, "Image28", 7, 9, S::Arriba, 509, 239},
-        {16, "Image27", 9, 8, S::Izquierda, 339, 194},
+        {1, "Image1", 0, 1, S::Arriba, XArriba(1), YHueco(0)},
+        {2, "Image2", 1, 2, S::Arriba, XArriba(1), YHueco(1)},
+        {3, "Image3", 1, 3, S::Derecha, XEntre(1), YEn(1)},
+        {4, "Image4", 2, 4, S::Arriba, XArriba(1), YHueco(2)},
+        {5, "Image5", 2, 5, S::Derecha, XEntre(1), YHueco(2)},
+        {6, "Image6", 4, 6, S::Arriba, XArriba(1), YHueco(3)},
+        {7, "Image7", 4, 7, S::Derecha, XEntre(1), YHueco(3)},
+        {8, "Image8", 6, 8, S::Arriba, XArriba(1), YHueco(4)},
+        {9, "Image9", 6, 7, S::Derecha, XEntre(1), YEn(4)},
+        {10, "Image10", 0, 3, S::Derecha, XEntre(1), YHueco(0)},
+        {11, "Image11", 3, 10, S::Arriba, XArriba(2), YHueco(1)},
+        {12, "Image12", 5, 4, S::Izquierda, XEntre(1), YEn(3)},
+        {13, "Image13", 2, 11, S::Izquierda, XEntre(0), YEn(2)},
+        {14, "Image29", 5, 7, S::Arriba, XArriba(2), YHueco(3)},
+        {15, "Image28", 7, 9, S::Arriba, XArriba(2), YHueco(4)},
+        {16, "Image27", 9, 8, S::Izquierda, XEntre(1), YEn(5)},
+        {17, "Image26", 10, 5, S::Arriba, XArriba(2), YHueco(2)},
+        {18, "Image24", 10, 13, S::Derecha, XEntre(2), YEn(2)},
+        {19, "Image30", 11, 12, S::Arriba, XArriba(0), YHueco(2)},
+        {20, "Image33", 5, 14, S::Derecha, XEntre(2), YEn(3)},
+        {21, "Image34", 14, 15, S::Arriba, XArriba(3), YHueco(3)},
+        {22, "Image35", 15, 16, S::Arriba, XArriba(3), YHueco(4)},
     };
     return f;
 }
@@ -323,6 +415,30 @@ std::vector<int> TapasDe(int codigo) {
         return t;
     }
     return {};
+}
+
+std::vector<std::string> ExplicacionDe(int icono) {
+    std::vector<std::string> v;
+    auto tema = [&v](int t) {
+        const auto l = Informacion(t, false);
+        v.insert(v.end(), l.begin(), l.end());
+    };
+    // A heading names the box the icon stands in.
+    auto cabecera = [&v](int etapa) { v.push_back("-" + TextoEtapa(etapa)); };
+    switch (icono) {
+        case 25:
+            for (int t : {30, 20, 21, 22, 24, 25, 26, 23}) tema(t);
+            break;
+        case 21: v = {T(501), T(575)}; break;
+        case 23: cabecera(2); tema(16); break;
+        case 32: cabecera(9); tema(28); break;
+        default: {
+            static const std::pair<int, int> kIconos[] = {{16, 34}, {15, 31}, {17, 35}, {18, 19}, {19, 17}, {20, 38}, {31, 29}};
+            for (auto [imagen, t] : kIconos)
+                if (imagen == icono) tema(t);
+        }
+    }
+    return v;
 }
 
 }  // namespace itinerarios

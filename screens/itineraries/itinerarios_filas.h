@@ -51,8 +51,10 @@ struct GrupoMaterias {
     int curso = 0;
     std::vector<int> tipos;
 };
-// The lines of an information topic (chars 3-60 of its informa lines).
-std::vector<std::string> Informacion(int tema);
+// The lines of an information topic (chars 3-60 of its informa lines); the
+// chart's topics 20 to 29 bring the lines common to every modality (topic
+// 20) with them, the diagram's do not: it shows topic 20 once on its own.
+std::vector<std::string> Informacion(int tema, bool conComunes = true);
 // A subject list under its heading.
 std::vector<std::string> Materias(const std::string& cabecera, const GrupoMaterias& a,
                                   const GrupoMaterias* b = nullptr);
@@ -154,19 +156,44 @@ int IconoDe(int itinerario);
 std::vector<std::string> Detalles(int itinerario);
 
 // ---- the education-system diagram ---------------------------------------
-// Ten stages from 2º ESO up; every stage but the first lies under a cover
-// until an arrow that leads to it is clicked. The stages, in the order of
-// their labels: 2º ESO, 3º ESO, 4º ESO, Diversificación, Bachillerato,
-// FP Medio, PAU, FP Sup., Grado, +PAU.
-inline constexpr int kEtapas = 10;
+// Seventeen stages from 2º ESO up, in four columns (PCPI; ESO, Bachillerato,
+// PAU, Grado; Diversificación and FP; the artistic studies) and six levels.
+// Every stage but the first lies under a cover until an arrow that leads to
+// it is clicked.
+inline constexpr int kEtapas = 17;
+struct Etapa {
+    const char* nombre;  // label
+    int columna, nivel;  // 0..3, 0 (2º ESO) .. 5 (Grado)
+    int icono;           // the information icon it holds (ImageN), 0 none
+};
+const std::array<Etapa, kEtapas>& Etapas();
+// The caption of a stage (texts of the language in use).
+std::string TextoEtapa(int etapa);
+// Small captions beside an arrow or a box, shown with their stage.
+struct Rotulo {
+    const char* nombre;
+    int etapa;
+    int x, y, ancho, alto;
+};
+const std::vector<Rotulo>& Rotulos();
+std::string TextoRotulo(int rotulo);
+// Where a stage's box lies on the panel.
+inline constexpr int kAnchoEtapa = 130, kAltoEtapa = 40;
+inline int XEtapa(int columna) { return columna == 0 ? 10 : columna == 1 ? 180 : columna == 2 ? 390 : 560; }
+inline int YEtapa(int nivel) {
+    constexpr int y[] = {620, 540, 460, 370, 280, 190};
+    return y[nivel];
+}
 // The covers, by name; cover i - 1 hides stage i, the last hides the line
 // of the professional families, which FP Medio opens.
-inline constexpr const char* kTapas[] = {"PanelT0",  "PanelT1i", "PanelT1d", "PanelT2i", "PanelT2D",
-                                         "PanelT3i", "PanelT3D", "PanelT4i", "PanelT4D", "PanelT2C"};
-inline constexpr int kTapaFamilias = 9;
+inline constexpr const char* kTapas[] = {"PanelT0",  "PanelT1i", "PanelT1d", "PanelT2i", "PanelT2D", "PanelT3i",
+                                         "PanelT3D", "PanelT4i", "PanelT4D", "PanelT2Dv", "PanelT2P", "PanelT3P",
+                                         "PanelT2Pd", "PanelT3A", "PanelT4A", "PanelT5A", "PanelT2C"};
+inline constexpr int kTapaFamilias = kEtapas - 1;
+static_assert(std::size(kTapas) == kEtapas);
 enum class Sentido { Arriba, Derecha, Izquierda };
 struct Flecha {
-    int codigo;           // 1..13 reveal on the left timer, 14..20 on the right one
+    int codigo;           // 1..13 reveal on the left timer, 14 on on the right one
     const char* imagen;   // component name
     int desde, hasta;     // stages
     Sentido sentido;
@@ -176,6 +203,8 @@ const std::vector<Flecha>& Flechas();
 // The covers an arrow's code lowers: its target's, and the families line
 // with FP Medio.
 std::vector<int> TapasDe(int codigo);
+// The lines of a diagram icon's explanation.
+std::vector<std::string> ExplicacionDe(int icono);
 
 // The saved results: one line each, the platform's line ending.
 std::string TextoGuardado(const std::string& titulo, const std::vector<std::string>& lineas);

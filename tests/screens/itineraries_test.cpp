@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "catalogo.h"
+#include "ui/headless/headless.h"
 #include "hub/aviso.h"
 #include "hub/principal.h"
 #include "itineraries/itinerarios.h"
@@ -347,11 +348,11 @@ TEST_F(Itinerarios, NodosYListasDelGrafico) {
         "click TForm2.BotItinerarios\n"
         "key Return TForm2\nkey Return TForm2\nkey Return TForm2\nkey Return TForm2\n"
         "key Return TForm2\nkey Return TForm2\nkey Return TForm2\n"
-        "expect TForm2.BitBtn3.visible = false\n"
+        "expect TForm2.BitBtn3.showing = false\n"
         "key Return TForm2\n"
-        "expect TForm2.BitBtn3.visible = true\n"
-        "expect TForm2.BitBtn3.left = \"360\"\n"
-        "expect TForm2.BitBtn3.top = \"180\"\n"
+        "expect TForm2.BitBtn3.showing = true\n"
+        "expect TForm2.PanelNodo4.left = \"360\"\n"
+        "expect TForm2.PanelNodo4.top = \"180\"\n"
         // node 4: topic 23 with the lines of topic 20
         "click TForm2.BitBtn3\n"
         "expect TForm2.List_Sel.items = \"uno|dos|tres\"\n"
@@ -434,7 +435,7 @@ TEST_F(Itinerarios, DiagramaSeDescubrePorSusFlechas) {
         "expect TForm2.PanelT1d.visible = false\n"
         "expect TForm2.Image11.visible = true\n"
         // an icon opens its topic; leaving and coming back covers it all again
-        "click TForm2.Image25\n"
+        "click TForm2.Image16\n"
         "expect TForm2.PanelEx.visible = true\n"
         "click TForm2.BotCerrarExplica\n"
         "click Tform0.LabelIti\n"
@@ -443,3 +444,154 @@ TEST_F(Itinerarios, DiagramaSeDescubrePorSusFlechas) {
         "expect TForm2.PanelT0.visible = true\n"
         "expect TForm2.Image2.visible = false\n"));
 }
+
+namespace {
+
+// ---- what the student sees: the education panel and the chart ----------------------
+
+class ItinerariosVistos : public Itinerarios {
+protected:
+    ui::HeadlessBackend& Reloj() { return static_cast<ui::HeadlessBackend&>(app.backend()); }
+    // The panel opened and every stage uncovered by its arrows, as a student would.
+    void DescubrirTodo() {
+        f2->AbrirGrafico();
+        f2->Show();
+        f2->BotExplicaClick();
+        for (int vuelta = 0; vuelta < it::kEtapas; ++vuelta)
+            for (ui::Image* flecha : f2->FlechasExplica)
+                if (flecha->Showing()) {
+                    flecha->Click({16, 16});
+                    Reloj().Advance(1000);
+                }
+    }
+    ui::Control& Componente(const std::string& nombre) {
+        auto* c = dynamic_cast<ui::Control*>(f2->Find(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return *c;
+    }
+    static ui::Rect EnElPanel(const ui::Control& c) { return ui::Rect::Bounds(c.Left, c.Top, c.Width, c.Height); }
+};
+
+// Each information icon stands inside the box its topic explains.
+TEST_F(ItinerariosVistos, CadaIconoDelPanelEstaEnLaCajaQueExplica) {
+    DescubrirTodo();
+    const std::pair<const char*, const char*> kCasos[] = {
+        {"Image25", "LabelEx12"},  // the Bachillerato
+        {"Image23", "LabelEx11"},  // finishing ESO: 4º ESO
+        {"Image16", "LabelEx4"},   // Diversificación
+        {"Image19", "LabelEx13"},  // access to grado medio: FP Medio
+        {"Image18", "LabelEx17"},  // grado superior: FP Sup.
+        {"Image31", "LabelEx19"},  // the degrees: Grado
+        {"Image32", "LabelEx14"},  // into university without the PAU: +PAU
+        {"Image20", "LabelEx10"},  // entering a PCPI: its first course
+        {"Image17", "LabelEx9"},   // going on after it: its second course
+        {"Image15", "LabelEx5"},   // the PCPI
+    };
+    for (auto [icono, caja] : kCasos) {
+        const ui::Control& i = Componente(icono);
+        const ui::Control& c = Componente(caja);
+        EXPECT_TRUE(i.Showing()) << icono;
+        EXPECT_TRUE(c.Showing()) << caja;
+        const ui::Rect ri = EnElPanel(i), rc = EnElPanel(c);
+        EXPECT_TRUE(ri.left >= rc.left && ri.right <= rc.right && ri.top >= rc.top && ri.bottom <= rc.bottom)
+            << icono << " is not inside " << caja;
+    }
+    // The PAU box explains nothing of the PCPI: no icon lies on it.
+    const ui::Rect pau = EnElPanel(Componente("LabelEx15"));
+    for (ui::Image* i : f2->IconosExplica)
+        if (i) {
+            const ui::Rect r = EnElPanel(*i);
+            EXPECT_FALSE(r.left < pau.right && pau.left < r.right && r.top < pau.bottom && pau.top < r.bottom) << i->Name;
+        }
+}
+
+// Every caption of the diagram shows once uncovered, the PCPI branch too.
+TEST_F(ItinerariosVistos, ElPanelMuestraTodosSusRotulos) {
+    DescubrirTodo();
+    const std::pair<const char*, const char*> kRotulos[] = {
+        {"LabelG3", "2º t2"},          {"LabelEx3", "3º t2"},       {"LabelEx11", "4º t2"},
+        {"LabelEx12", "t88"},          {"LabelEx19", "t522"},       {"LabelEx13", "t512"},
+        {"LabelEx17", "t513"},         {"LabelEx21", "t92"},        {"LabelEx18", "t92"},
+        {"LabelEx15", "t111"},         {"LabelEx16", "t111 t140"},  {"LabelEx20", "4 t308"},
+        {"LabelEx22", "2 t308"},       {"LabelEx23", "+t536"},      {"LabelEx14", "+t536"},
+        {"LabelEx8", "4º t555"},       {"LabelEx4", "t555"},        {"LabelEx10", "t172 1 t175"},
+        {"LabelEx5", "t172 2 t308"},   {"LabelEx9", "t172 2 t175"}, {"LabelEx1", "t537"},
+        {"LabelEx2", "t538"},          {"LabelEx6r", "t537"},       {"LabelEx7r", "t538"},
+        {"LabelNota", "t672 t125"},
+    };
+    for (auto [nombre, texto] : kRotulos) {
+        const ui::Control& c = Componente(nombre);
+        EXPECT_EQ(c.Caption, texto) << nombre;
+        EXPECT_TRUE(c.Showing()) << nombre;
+    }
+    // Before the arrows, only 2º ESO and what leads out of it show.
+    f2->BotExplicaClick();
+    EXPECT_TRUE(Componente("LabelG3").Showing());
+    EXPECT_FALSE(Componente("LabelEx10").Showing());
+    EXPECT_FALSE(Componente("LabelEx2").Showing());
+}
+
+// The Bachillerato icon lists the lines common to every modality once, not
+// again under each modality.
+TEST_F(ItinerariosVistos, LasLineasComunesDelBachilleratoSalenUnaVez) {
+    DescubrirTodo();
+    Componente("Image25").Click({7, 7});
+    ASSERT_TRUE(f2->PanelEx.Showing());
+    EXPECT_EQ(f2->ListBoxEx.Items, (std::vector<std::string>{"dos", "uno", "tres"}));
+    // The chart's node for topic 23 keeps the common lines with its own.
+    EXPECT_EQ(it::Informacion(23), (std::vector<std::string>{"uno", "dos", "tres"}));
+}
+
+// A click anywhere on the chart, or on the bubble's text, takes the
+// presentation on; with a node's list open, it closes the list.
+TEST_F(ItinerariosVistos, UnClicEnElGraficoOEnLaAyudaAvanza) {
+    f2->AbrirGrafico();
+    f2->Show();
+    f2->BotItinerariosClick();
+    ASSERT_EQ(f2->Paso, 0);
+    // What lies under the pointer on the chart takes the click and advances.
+    for (ui::Point p : {ui::Point{600, 400}, ui::Point{900, 700}, ui::Point{500, 100}}) {
+        const int antes = f2->Paso;
+        ui::Control* bajo = f2->ControlAt(p);
+        ASSERT_NE(bajo, nullptr);
+        bajo->Click(p);
+        EXPECT_EQ(f2->Paso, antes + 1) << "a click at " << p.x << "," << p.y << " fell on " << bajo->Name;
+    }
+    Reloj().Advance(2000);
+    f2->LabelAyu[1]->Click({5, 5});
+    EXPECT_EQ(f2->Paso, 4);
+    f2->chica.Click({5, 5});
+    EXPECT_EQ(f2->Paso, 5);
+    for (int i = 0; i < 3; ++i) f2->ControlAt({600, 400})->Click({600, 400});
+    EXPECT_FALSE(f2->Presentando);
+    ui::Control& nodo = Componente("BitBtn3");
+    ASSERT_TRUE(nodo.Showing());
+    // Shown above the chart: what lies under its middle is the node itself.
+    const ui::Point medio{nodo.Parent()->Left + 7, nodo.Parent()->Top + 7};
+    EXPECT_EQ(f2->ControlAt(medio), &nodo);
+    nodo.Click({7, 7});
+    ASSERT_TRUE(f2->List_Sel.Showing());
+    f2->ControlAt({950, 20})->Click({950, 20});
+    EXPECT_FALSE(f2->List_Sel.Showing());
+    EXPECT_TRUE(f2->ListaCerrada);
+}
+
+// After the first part, "Continuar" (not "Universidad") lies inside the
+// window; the statements take the keyboard as the questionnaire opens.
+TEST_F(ItinerariosVistos, ContinuarDentroYLaRejillaConElTeclado) {
+    f2->AbrirCuestionario();
+    f2->Show();
+    f2->BotCuestio3Click();
+    EXPECT_EQ(f2->Focused(), &f2->Gcuestio);
+    f2->BotResCuesClick();
+    ASSERT_TRUE(f2->BotContinuar.Showing());
+    EXPECT_EQ(f2->BotContinuar.Caption, "t44");
+    const ui::Control& b = f2->BotContinuar;
+    EXPECT_LE(b.Left + b.Width, f2->PanelCuestio.Width);
+    EXPECT_LE(f2->PanelCuestio.Left + b.Left + b.Width, f2->Width);
+    // It does not touch the buttons beside it.
+    for (const ui::Control* o : {&f2->BotResCues, &f2->AcabarCues})
+        EXPECT_TRUE(b.Left >= o->Left + o->Width || o->Left >= b.Left + b.Width) << o->Name;
+}
+
+}  // namespace
