@@ -131,11 +131,19 @@ bool Automation::LintAllow(const std::string& file) {
 }
 
 bool Automation::Lint(const std::vector<std::string>& t) {
+    // lint [FORM [over PANEL...]]
     std::vector<Form*> forms;
+    std::vector<const Control*> popUps;
     if (t.size() > 1) {
         Form* f = FindForm(t[1]);
         if (!f) return Fail("unknown form '" + t[1] + "'");
         forms.push_back(f);
+        if (t.size() > 2 && Lower(t[2]) != "over") return Fail("expected: lint FORM over PANEL...");
+        for (std::size_t i = 3; i < t.size(); ++i) {
+            auto* p = dynamic_cast<Control*>(f->Find(t[i]));
+            if (!p) return Fail("unknown component '" + t[i] + "' on form " + f->Name);
+            popUps.push_back(p);
+        }
     } else {
         for (Form* f : app_.Forms())
             if (f->Visible) forms.push_back(f);
@@ -143,7 +151,7 @@ bool Automation::Lint(const std::vector<std::string>& t) {
     app_.Sync();
     int found = 0;
     for (Form* f : forms)
-        for (const LintFinding& x : LintForm(*f, app_.backend())) {
+        for (const LintFinding& x : LintForm(*f, app_.backend(), popUps)) {
             bool ok = false;
             for (const Allowed& a : allowed_)
                 ok |= a.control == x.control && a.kind == x.kind &&

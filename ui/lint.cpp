@@ -149,7 +149,7 @@ struct Cover {
 
 }  // namespace
 
-std::vector<LintFinding> LintForm(Form& f, Backend& be) {
+std::vector<LintFinding> LintForm(Form& f, Backend& be, const std::vector<const Control*>& popUps) {
     std::vector<LintFinding> out;
     // One finding per control, kind and subject (a shadowed label draws twice).
     auto add = [&](const Control& k, const char* kind, std::string detail, const std::string& subject = {}) {
@@ -258,6 +258,10 @@ std::vector<LintFinding> LintForm(Form& f, Backend& be) {
             Control* a = shown[i];
             Control* b = shown[j];
             if (!TakesClicks(*b) || Within(*a, *b) || Within(*b, *a)) continue;
+            // A pop-up's own controls over what lies under it.
+            bool underPopUp = false;
+            for (const Control* p : popUps) underPopUp |= Within(*a, *p) != Within(*b, *p);
+            if (underPopUp) continue;
             const Rect both = Cut(VisibleRect(*a), VisibleRect(*b));
             if (Area(both) == 0) continue;
             char buf[64];
@@ -278,6 +282,13 @@ std::vector<LintFinding> LintForm(Form& f, Backend& be) {
             region = Cut(t->second.shown, region);
         }
         if (Area(region) == 0) continue;
+        if (!popUps.empty()) {
+            Cover under(region);
+            for (std::size_t j = i + 1; j < steps.size(); ++j)
+                for (const Control* p : popUps)
+                    if (steps[j].k && Within(*steps[j].k, *p)) under.Paint(steps[j], f);
+            if (under.Fraction() > 0.02) continue;
+        }
         Cover all(region);
         std::string who;
         for (std::size_t j = i + 1; j < steps.size(); ++j) {

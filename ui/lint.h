@@ -12,6 +12,7 @@ namespace ui {
 
 class Backend;
 class Form;
+class Control;
 
 struct LintFinding {
     std::string control;  // Form.Component
@@ -22,7 +23,9 @@ struct LintFinding {
 };
 
 // be measures the native widgets (buttons, radio buttons) in their real look;
-// the headless backend falls back to the text's own size.
-std::vector<LintFinding> LintForm(Form& f, Backend& be);
+// the headless backend falls back to the text's own size. popUps are panels
+// opened over the view on purpose: what lies under them, wholly or in part,
+// is the background of the pop-up, not covered.
+std::vector<LintFinding> LintForm(Form& f, Backend& be, const std::vector<const Control*>& popUps = {});
 
 }  // namespace ui

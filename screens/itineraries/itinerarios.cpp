@@ -16,7 +16,7 @@ namespace it = itinerarios;
 
 namespace {
 
-constexpr int kAnchoLista = 300, kAltoLista = 150, kAltoListaAlta = 225, kAltoListaContexto = 300;
+constexpr int kAnchoLista = 340, kAltoLista = 150, kAltoListaAlta = 225, kAltoListaContexto = 300;
 
 struct Caja {
     int arriba, izquierda, abajo, derecha;

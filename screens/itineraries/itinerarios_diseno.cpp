@@ -63,10 +63,11 @@ void TForm2::Disenar() {
     PanelMenu.SetBounds(20, 300, 270, 5 * 44 + 8);
     ui::Button* menu[] = {&BotItinerarios, &BotExplica, &botCuestio, &BotGradoMedio, &BitAcabarLogse};
     for (int i = 0; i < 5; ++i) menu[i]->SetBounds(8, 8 + 44 * i, 254, 38);
-    PanelMenu2.SetBounds(PanelMenu.Left + PanelMenu.Width - 20, PanelMenu.Top + 88, 330, 3 * 44 + 40);
+    // The questionnaires' menu opens beside the menu, never over its buttons.
+    PanelMenu2.SetBounds(PanelMenu.Left + PanelMenu.Width + 4, PanelMenu.Top + 88, 356, 3 * 44 + 40);
     ui::Button* m2[] = {&BotCuestio1, &BotCuestio3, &BotCuestio2};
-    for (int i = 0; i < 3; ++i) m2[i]->SetBounds(8, 8 + 44 * i, 314, 38);
-    LabelGM.SetBounds(8, 8 + 44 * 3, 314, 28);
+    for (int i = 0; i < 3; ++i) m2[i]->SetBounds(8, 8 + 44 * i, 340, 38);
+    LabelGM.SetBounds(8, 8 + 44 * 3, 340, 28);
     LabelGM.WordWrap = true;
 
     PanelCuestio.SetBounds(310, 40, 700, 670);
@@ -82,8 +83,8 @@ void TForm2::Disenar() {
     ui::Button* abajo[] = {&BotResCues, &ImpResul, &grabar, &AcabarCues};
     // Four buttons and, after the first part, "Continuar" at their right:
     // all inside the panel, apart.
-    for (int i = 0; i < 4; ++i) abajo[i]->SetBounds(4 + 140 * i, 620, 132, 34);
-    BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 8, AcabarCues.Top - 2, 120, 38);
+    for (int i = 0; i < 4; ++i) abajo[i]->SetBounds(4 + 148 * i, 620, 146, 34);
+    BotContinuar.SetBounds(AcabarCues.Left + AcabarCues.Width + 6, AcabarCues.Top - 2, 96, 38);
     PanelCar.SetBounds(40, 60, 620, 480);
     ListCar.SetBounds(4, 4, 612, 424);
     BotImpTit.SetBounds(4, 436, 200, 34);
@@ -119,7 +120,7 @@ void TForm2::Disenar() {
     PanelLista.Hide();
     BotCerrarV.SetBounds(0, 0, 60, 20);
     BotCerrarV.Hide();
-    botContextual.SetBounds(0, 0, 130, 26);
+    botContextual.SetBounds(0, 0, 150, 26);
     botContextual.Hide();
 
     // What only a mode shows starts hidden.
