@@ -216,6 +216,9 @@ void TForm1::mapaMouseMove(int x, int y) {
 
 void TForm1::mapaClick() {
     if (RegionBajoRaton < 1 || RegionBajoRaton > kRegiones) return;
+    // The choice is made: the name no longer follows the pointer, here nor in
+    // the plastic arts, where the map stays on show.
+    PanelMapa.Hide();
     if (vista_ == Vista::ArtesLugares) {
         RegionDeArtes(RegionBajoRaton);
         return;
