@@ -170,8 +170,14 @@ void ColocarEtiqueta(ui::Control& etiqueta, ui::Point origen, int x, int y, int 
     const int tope = etiqueta.Parent() ? etiqueta.Parent()->Width : origen.x + anchoMapa;
     int ancho = std::max(anchoMinimo, ui::MeasureTextWidth(etiqueta.font, etiqueta.Caption) + kMargen);
     ancho = std::min(ancho, std::max(1, tope));
+    // Right of the pointer, else left of it, else against the map's right
+    // edge (still below the pointer); never out of the parent.
+    const int izquierdaMapa = origen.x, derechaMapa = std::min(tope, origen.x + anchoMapa);
     int l = origen.x + x + kSeparacion, t = y + kSeparacion;
-    if (l + ancho > std::min(tope, origen.x + anchoMapa)) l = origen.x + x - kSeparacion - ancho;
+    if (l + ancho > derechaMapa) {
+        l = origen.x + x - kSeparacion - ancho;
+        if (l < izquierdaMapa) l = std::max(izquierdaMapa, derechaMapa - ancho);
+    }
     l = std::clamp(l, 0, std::max(0, tope - ancho));
     if (t + kAlto > altoMapa) t = std::max(0, y - kSeparacion - kAlto);
     etiqueta.SetBounds(l, origen.y + t, ancho, kAlto);

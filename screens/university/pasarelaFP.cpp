@@ -26,8 +26,8 @@ void TForm6::Disenar() {
     LabelCorte2.SetBounds(520, 148, 464, 24);  // heads the detail column
     ui::Button* umbrales[] = {&Buttoncorte6, &Buttoncorte7, &ButtonCorte8};
     for (int i = 0; i < 3; ++i) umbrales[i]->SetBounds(40 + 160 * i, 136, 150, 36);
-    LabelMasde.SetBounds(40, 186, 330, 22);
-    LabelTotal.SetBounds(380, 186, 100, 22);
+    LabelMasde.SetBounds(40, 186, 310, 22);
+    LabelTotal.SetBounds(356, 186, 124, 22);
     L.SetBounds(40, 210, 440, 470);
     L.SetColCount(2);
     L.SetRowCount(0);
