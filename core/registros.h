@@ -103,7 +103,9 @@ struct DatCarn {
 // university of dobles. The datcarn layout has no room for them.
 inline constexpr const char* kFicheroNotasFuente = "notasfuente";
 inline constexpr const char* kFicheroDoblesFuente = "doblesfuente";
-inline constexpr char kFuenteOficial = 'O', kFuenteEjemplo = 'E', kFuenteSinNota = ' ';
+// A blank is a university with no cut-off (private, distance); '?' a public
+// one whose mark is not known.
+inline constexpr char kFuenteOficial = 'O', kFuenteEjemplo = 'E', kFuenteSinNota = ' ', kFuenteSinDato = '?';
 
 // datgrub: three blocks of 20 lists of up to 50 small numbers.
 struct DatGrub {

@@ -158,21 +158,42 @@ void DibujarFila(ui::Canvas& c, ui::Rect r, const FilaMarcada& fila, ui::DrawSta
     c.TextOut(r.left + 2, r.top + 1, fila.texto);
 }
 
+namespace {
+
+// The hover label of a map, sized to its name and placed beside the pointer
+// (below and to the right, turned back near the right and bottom edges),
+// never wider than what its parent shows: a long name ("Navarra (Comunidad
+// Foral de)", a Madrid zone) reads whole.
+void ColocarEtiqueta(ui::Control& etiqueta, ui::Point origen, int x, int y, int anchoMapa, int altoMapa,
+                     int anchoMinimo) {
+    constexpr int kAlto = 17, kSeparacion = 12, kMargen = 8;
+    const int tope = etiqueta.Parent() ? etiqueta.Parent()->Width : origen.x + anchoMapa;
+    int ancho = std::max(anchoMinimo, ui::MeasureTextWidth(etiqueta.font, etiqueta.Caption) + kMargen);
+    ancho = std::min(ancho, std::max(1, tope));
+    // Right of the pointer, else left of it, else against the map's right
+    // edge (still below the pointer); never out of the parent.
+    const int izquierdaMapa = origen.x, derechaMapa = std::min(tope, origen.x + anchoMapa);
+    int l = origen.x + x + kSeparacion, t = y + kSeparacion;
+    if (l + ancho > derechaMapa) {
+        l = origen.x + x - kSeparacion - ancho;
+        if (l < izquierdaMapa) l = std::max(izquierdaMapa, derechaMapa - ancho);
+    }
+    l = std::clamp(l, 0, std::max(0, tope - ancho));
+    if (t + kAlto > altoMapa) t = std::max(0, y - kSeparacion - kAlto);
+    etiqueta.SetBounds(l, origen.y + t, ancho, kAlto);
+}
+
+}  // namespace
+
 int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y) {
     if (x < 1 || x > kAnchoMapaRegiones || y < 1 || y > kAltoMapaRegiones) return -1;
-    // Beside the pointer, below and to the right, turned back inside the map
-    // near its right and bottom edges.
-    constexpr int kAncho = 115, kAlto = 17, kSeparacion = 12;
-    int l = x + kSeparacion, t = y + kSeparacion;
-    if (l + kAncho > kAnchoMapaRegiones) l = std::max(0, x - kSeparacion - kAncho);
-    if (t + kAlto > kAltoMapaRegiones) t = std::max(0, y - kSeparacion - kAlto);
-    etiqueta.SetBounds(origen.x + l, origen.y + t, kAncho, kAlto);
     const int region = g::LugarEn(g::Rejilla::Regiones, x, y);
     const bool sobreRegion = region >= 1 && region <= kRegiones;
+    etiqueta.Caption = sobreRegion ? g::NombreRegion(region) : std::string();
+    ColocarEtiqueta(etiqueta, origen, x, y, kAnchoMapaRegiones, kAltoMapaRegiones, 115);
     // Over the sea the label has nothing to say.
     etiqueta.Visible = sobreRegion;
     if (sobreRegion) etiqueta.BringToFront();
-    etiqueta.Caption = sobreRegion ? g::NombreRegion(region) : std::string();
     mapa.cursor = sobreRegion ? ui::Cursor::HandPoint : ui::Cursor::Default;
     return sobreRegion ? region : 0;
 }
@@ -180,11 +201,12 @@ int RegionBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, 
 int ZonaBajoPuntero(ui::Image& mapa, ui::Control& etiqueta, ui::Point origen, int x, int y, g::Rejilla rejilla,
                     int maximo, const std::function<std::string(int)>& nombre, int ancho) {
     if (x < 1 || x > g::kAnchoMapa || y < 1 || y > g::kAltoMapaZona) return -1;
-    etiqueta.SetBounds(origen.x + x, origen.y + y, ancho, 17);
-    etiqueta.Show();
-    etiqueta.BringToFront();
     const int n = NumeroEnMapa(rejilla, x, y, maximo);
     etiqueta.Caption = n > 0 && nombre ? nombre(n) : std::string();
+    ColocarEtiqueta(etiqueta, origen, x, y, g::kAnchoMapa, g::kAltoMapaZona, ancho);
+    // Between the zones the label has nothing to say.
+    etiqueta.Visible = n > 0;
+    if (n > 0) etiqueta.BringToFront();
     mapa.cursor = n > 0 ? ui::Cursor::HandPoint : ui::Cursor::Default;
     return n;
 }

@@ -1,5 +1,7 @@
 #include "MapaEstrellas.h"
 
+#include <algorithm>
+
 #include "catalogo.h"
 #include "comun.h"
 #include "ui/placement.h"
@@ -28,19 +30,25 @@ void TForm7::FormCreate() {
     const int w = MapaEstrellas.Picture.Empty() ? kAnchoMapaRegiones : MapaEstrellas.Picture.Width();
     const int h = MapaEstrellas.Picture.Empty() ? kAltoMapaRegiones : MapaEstrellas.Picture.Height();
     SetClientSize(w - 10, h - 20);
+    // The window shows the map's top-left part; the picture is cut to it.
+    MapaEstrellas.SetBounds(0, 0, Width, Height);
     ScreenTop = 0;
     ScreenLeft = 1004 - w;
     Caption = "";
 }
 
-void TForm7::ColocarSobre(const ui::Form& pantalla) {
+void TForm7::ColocarSobre(const ui::Form& pantalla, ui::Rect columna) {
     const ui::Rect escritorio = ui::Rect::Bounds(0, 0, app.ScreenWidth(), app.ScreenHeight());
     const ui::Point talla = ui::WindowClientSize(escritorio, pantalla.Width, pantalla.Height, pantalla.Scrollable);
     const ui::Point origen = pantalla.CenterOnScreen ? ui::CentredWindowOrigin(escritorio, talla.x, talla.y)
                                                      : ui::Point{pantalla.ScreenLeft, pantalla.ScreenTop};
-    constexpr int kBanda = 20;  // the screen's right frame band, kept clear
-    ScreenLeft = origen.x + talla.x - kBanda - 10 - Width;
-    ScreenTop = origen.y;
+    // Room for a window manager's title bar between the column and the map.
+    constexpr int kSeparacion = 24;
+    const int izquierda = columna.left + (columna.right - columna.left - Width) / 2;
+    const int arriba = columna.bottom + kSeparacion;
+    // A window smaller than the screen keeps the map inside it.
+    ScreenLeft = origen.x + std::clamp(izquierda, 0, std::max(0, talla.x - Width));
+    ScreenTop = origen.y + std::clamp(arriba, 0, std::max(0, talla.y - Height));
 }
 
 void TForm7::RecargarMapa() {

@@ -20,9 +20,9 @@ public:
     void MapaEstrellasClick();
     // Puts the plain map back (the stars accumulate until then).
     void RecargarMapa();
-    // At the top-right corner of a full-size screen's window, inside its
-    // frame band, wherever the desktop put that window.
-    void ColocarSobre(const ui::Form& pantalla);
+    // Under `columna` (a box of the full-size screen: the browser's column),
+    // centred on it, wherever the desktop put that window, and inside it.
+    void ColocarSobre(const ui::Form& pantalla, ui::Rect columna);
 
     // Which regions get a star (19 flags, 1-based) and what a click does.
     const bool* Regiones = nullptr;

@@ -109,6 +109,9 @@ void TForm1::ComboAgruChange() {
         return;
     }
     MostrarVista(Vista::Arbol);
+    // A new listing has no row chosen: the degree's page (its double
+    // degrees' title among them) does not stay over a list that lacks it.
+    VaciarDetalle();
     static constexpr int kTitulo[] = {375, 374, 377, 376, 372};
     Labelgrados.Caption = T(kTitulo[item]);
     tree.Clear();
@@ -148,16 +151,22 @@ void TForm1::TreeClick() {
 void TForm1::ElegirFila(int r) {
     const int grado = FilaCarrera[static_cast<std::size_t>(r)];
     if (grado == 0) {
-        ListSel.Clear();
-        RichSalidas.Clear();
-        GridNotas.SetRowCount(1);
-        GridNotas.Cell(0, 0).clear();
-        GridNotas.Cell(1, 0).clear();
-        PanelSelTit.Caption.clear();
-        MostrarPagina(Pagina::Ninguna);
+        VaciarDetalle();
         return;
     }
     ElegirGrado(grado);
+}
+
+// No degree on show: the title, the pages and the star map emptied;
+// CarreraActual stays.
+void TForm1::VaciarDetalle() {
+    ListSel.Clear();
+    RichSalidas.Clear();
+    GridNotas.SetRowCount(1);
+    GridNotas.Cell(0, 0).clear();
+    GridNotas.Cell(1, 0).clear();
+    PanelSelTit.Caption.clear();
+    MostrarPagina(Pagina::Ninguna);
 }
 
 void TForm1::ElegirGrado(int grado) {
@@ -195,7 +204,7 @@ void TForm1::BotUniClick() {
 
 void TForm1::MostrarEstrellas() {
     if (!Estrellas) return;
-    Estrellas->ColocarSobre(*this);
+    Estrellas->ColocarSobre(*this, PanelTree.BoundsRect());
     Estrellas->RecargarMapa();
     Estrellas->Show();
     Estrellas->BringToFront();
@@ -216,6 +225,9 @@ void TForm1::mapaMouseMove(int x, int y) {
 
 void TForm1::mapaClick() {
     if (RegionBajoRaton < 1 || RegionBajoRaton > kRegiones) return;
+    // The choice is made: the name no longer follows the pointer, here nor in
+    // the plastic arts, where the map stays on show.
+    PanelMapa.Hide();
     if (vista_ == Vista::ArtesLugares) {
         RegionDeArtes(RegionBajoRaton);
         return;

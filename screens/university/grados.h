@@ -233,6 +233,8 @@ public:
     std::array<int, 351> FilaGrado{};
     int CarreraEntregada = 0;
     int PasoEstructura = 0;  // the animation's step, 0 before the first
+    std::string frase_;      // the step's sentence, revealed a word a tick
+    int palabrasFrase_ = 0;
     std::array<ui::Panel*, 7> Cubiertas();  // the diagram's covers, in the order steps lift them
     bool EntregaPendiente = false;
 
@@ -258,6 +260,8 @@ private:
     void Conectar();
     void ElegirGrado(int grado);
     void OcultarEstrellas();
+    void MostrarCajasDescubiertas();
+    void VaciarDetalle();
     void Imprimir(const grados::Informe& inf, bool tresColumnas);
     void Abrir(const std::string& direccion);
     void AbrirPasarela(bool ponderaciones);

@@ -28,16 +28,18 @@ void TForm1::Disenar() {
     ui::Button* m4[] = {&BotArtesPlas, &BotMusica, &BotDanza, &BotDramatico};
     for (int i = 0; i < 4; ++i) m4[i]->SetBounds(8, 8 + 44 * i, 244, 38);
 
-    PanelTree.SetBounds(30, 60, 330, 640);
+    // The lists leave the column's foot to the star map (TForm7), which
+    // would cover the degree's title and headings anywhere on the right.
+    PanelTree.SetBounds(30, 60, 330, 448);
     // The grouping combo gets the panel's whole width, so that its captions
     // read whole; the list's title sits beside the back button.
     ButtonRetroN.SetBounds(8, 8, 100, 30);
-    Labelgrados.SetBounds(116, 8, 206, 30);
+    Labelgrados.SetBounds(116, 5, 206, 36);
     Labelgrados.layout = ui::Layout::Center;
     Labelgrados.WordWrap = true;
     ComboAgru.SetBounds(8, 44, 314, 30);
     for (ui::Control* l : std::initializer_list<ui::Control*>{&Listramas, &listgrados, &tree})
-        l->SetBounds(8, 80, 314, 552);
+        l->SetBounds(8, 80, 314, 360);
     Listramas.style = ui::ListStyle::OwnerDrawFixed;
     Listramas.ItemHeight = 40;
     listgrados.style = ui::ListStyle::OwnerDrawFixed;
@@ -123,12 +125,13 @@ void TForm1::DisenarEstructura() {
         p[i]->BevelOuter = ui::Bevel::None;
         cubiertas_[i] = p[i]->Width;
     }
-    LabelGTexto.SetBounds(40, 320, 0, 60);
+    // Room for a two-slot sentence wrapped to four lines in any language.
+    LabelGTexto.SetBounds(40, 320, 824, 110);
     LabelGTexto.WordWrap = true;
     BotAvanza.SetBounds(40, 580, 180, 36);
     BotAcabarG.SetBounds(684, 580, 180, 36);
     Timergrado.SetInterval(10);
-    Timerfrase.SetInterval(10);
+    Timerfrase.SetInterval(100);
 }
 
 // Every event to its handler, once.

@@ -31,6 +31,16 @@ int NotaEn(int grado, std::size_t k) {
     const auto notas = g::Cat().datcarn.notas[static_cast<std::size_t>(grado)].vista();
     return k < notas.size() ? static_cast<unsigned char>(notas[k]) : registros::DatCarn::sinNota;
 }
+// A public university whose mark nobody has found is not one without a
+// cut-off: the first reads "sin dato", the second "  - ".
+bool SinDato(int grado, std::size_t k) {
+    const auto fuentes = g::Cat().notasFuente.linea(grado);
+    return k < fuentes.size() && fuentes[k] == registros::kFuenteSinDato;
+}
+std::string TextoNotaEn(int grado, std::size_t k) {
+    const int v = NotaEn(grado, k);
+    return v == registros::DatCarn::sinNota && SinDato(grado, k) ? std::string(g::Texto(800)) : TextoNota(v);
+}
 const g::Universidad& Universidad(int u) {
     static const g::Universidad vacia;
     return u >= 1 && u <= g::Cat().numUniversidades ? g::Cat().lugar[static_cast<std::size_t>(u)] : vacia;
@@ -57,7 +67,7 @@ std::string MediaDeNotas(int suma, int cuantas) {
     // In whole numbers, so that a half rounds up as it reads (6.15 -> 6.2),
     // which binary floating point would not always do.
     const int decimas = (2 * suma + cuantas) / (2 * cuantas);
-    return std::to_string(decimas / 10) + "." + std::to_string(decimas % 10);
+    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10);
 }
 
 std::string TextoNota(int v) {
@@ -190,7 +200,7 @@ DondeSeEstudia UniversidadesDelGrado(int grado) {
     for (std::size_t k = 0; k < us.size(); ++k) {
         const int u = static_cast<unsigned char>(us[k]);
         lineas.push_back({" < " + g::AjustarAncho(Universidad(u).nombre.vista(), 35),
-                          MarcaDeNota(TextoNota(NotaEn(grado, k)), resumen, g::NotaDeEjemplo(grado, k)),
+                          MarcaDeNota(TextoNotaEn(grado, k), resumen, g::NotaDeEjemplo(grado, k)),
                           Universidad(u).region});
     }
     r.filas.push_back({"-" + Blancos(17) + T(593), ""});
@@ -231,7 +241,7 @@ std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
         for (std::size_t k = 0; k < us.size(); ++k)
             if (static_cast<unsigned char>(us[k]) == u)
                 lineas.push_back({g::AjustarAncho(g::Cat().carreran.linea(d), kAnchoNombre),
-                                  MarcaDeNota(TextoNota(NotaEn(d, k)), resumen, g::NotaDeEjemplo(d, k)), d});
+                                  MarcaDeNota(TextoNotaEn(d, k), resumen, g::NotaDeEjemplo(d, k)), d});
     }
     std::vector<Fila> filas;
     auto anadir = [&](const std::string& a, const std::string& b, int grado) {
@@ -280,19 +290,23 @@ std::vector<std::string> RequisitosDelGrado(int grado) {
     l.push_back(T(674));
     // The cut-off level: marks of 1.1 or less are no marks.
     int cuantas = 0, suma = 0, sobre6 = 0, sobre5 = 0;
+    bool conEjemplos = false;
     const std::string_view us = Universidades(grado);
     for (std::size_t k = 0; k < us.size(); ++k) {
         const int v = NotaEn(grado, k);
         if (v <= 11) continue;
         ++cuantas, suma += v;
+        conEjemplos = conEjemplos || g::NotaDeEjemplo(grado, k);
         if (v > 60) ++sobre6;
         if (v > 50) ++sobre5;
     }
     if (cuantas > 0) {
+        // An average that made-up marks went into says so.
+        const std::string ejemplos = conEjemplos ? " " + T(801) : std::string();
         if (suma >= 60 * cuantas) {  // an average of 6 or more
-            l.push_back(T(721) + " " + MediaDeNotas(suma, cuantas));
+            l.push_back(T(721) + " " + MediaDeNotas(suma, cuantas) + ejemplos);
         } else {
-            l.push_back(T(720));
+            l.push_back(T(720) + ejemplos);
             if (sobre6 > 0 && sobre5 * 5 > cuantas) l.push_back(T(722));
         }
     }

@@ -13,7 +13,7 @@ inline constexpr int kFilasRamas = 400;  // rows of a branch's list
 inline constexpr int kRegiones = 19;
 
 // The average of `cuantas` marks adding up to `suma` tenths, to one decimal,
-// halves rounded up: 123 over 2 -> "6.2".
+// halves rounded up, with the decimal comma: 123 over 2 -> "6,2".
 std::string MediaDeNotas(int suma, int cuantas);
 
 // A mark in tenths as four characters: 65 -> " 6,5", 125 -> "12,5", 10 -> "  - ".

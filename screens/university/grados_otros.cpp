@@ -14,7 +14,16 @@ using namespace pantallas;
 namespace g = globales;
 
 namespace {
-constexpr int kAnchoFrase = 600;  // the sentence is revealed up to this width
+// The sentence's first `palabras` words, with the blanks and line breaks
+// between them as written.
+std::string PrimerasPalabras(const std::string& frase, int palabras) {
+    std::size_t i = 0;
+    for (int n = 0; n < palabras && i < frase.size(); ++n) {
+        while (i < frase.size() && (frase[i] == ' ' || frase[i] == '\n')) ++i;
+        while (i < frase.size() && frase[i] != ' ' && frase[i] != '\n') ++i;
+    }
+    return frase.substr(0, i);
+}
 }  // namespace
 
 std::string TForm1::DireccionDe(Enlace e) {
@@ -263,8 +272,8 @@ void TForm1::botinfo1Click() {
     LabelG7.Caption = T(667);
     // Every box covered again.
     for (std::size_t i = 0; i < cubiertas_.size(); ++i) Cubiertas()[i]->Width = cubiertas_[i];
+    MostrarCajasDescubiertas();
     LabelGTexto.Caption.clear();
-    LabelGTexto.Width = 0;
     MostrarVista(Vista::Estructura);
 }
 
@@ -283,18 +292,39 @@ void TForm1::TimergradoTimer() {
 void TForm1::MostrarPaso() {
     std::string frase;
     for (const auto& l : grados::FraseDePaso(PasoEstructura)) frase += (frase.empty() ? "" : "\n") + l;
-    LabelGTexto.Caption = frase;
-    LabelGTexto.Width = 0;
+    // Revealed a word at a time in its whole box: no word is ever shown cut.
+    frase_ = frase;
+    palabrasFrase_ = 0;
+    LabelGTexto.Caption.clear();
     Timerfrase.Start();
-    // Step 4 uncovers the first box (two covers), each later step the next cover.
-    const int p = grados::PanelDePaso(PasoEstructura);
-    if (p == 1) Cubiertas()[0]->Width = 0;
-    if (p >= 1) Cubiertas()[static_cast<std::size_t>(p)]->Width = 0;
+    // Step 4 uncovers the first box (two covers), each later step the next
+    // cover; presses quicker than the timer skip no box.
+    for (int paso = 1; paso <= PasoEstructura; ++paso) {
+        const int p = grados::PanelDePaso(paso);
+        if (p == 1) Cubiertas()[0]->Width = 0;
+        if (p >= 1) Cubiertas()[static_cast<std::size_t>(p)]->Width = 0;
+    }
+    MostrarCajasDescubiertas();
+}
+
+// A box still under its white cover is not shown at all, so that nothing
+// (a screen reader included) finds it before its step.
+void TForm1::MostrarCajasDescubiertas() {
+    const std::array<std::vector<ui::Label*>, 7> bajo = {{{&LabelG1},
+                                                          {&LabelG4},
+                                                          {&LabelG8},
+                                                          {&LabelG2},
+                                                          {&LabelG5},
+                                                          {&LabelG3},
+                                                          {&LabelG9, &LabelG7, &LabelG10}}};
+    const auto cubiertas = Cubiertas();
+    for (std::size_t i = 0; i < bajo.size(); ++i)
+        for (ui::Label* l : bajo[i]) l->Visible = cubiertas[i]->Width == 0;
 }
 
 void TForm1::TimerfraseTimer() {
-    LabelGTexto.Width = LabelGTexto.Width + 2;
-    if (LabelGTexto.Width > kAnchoFrase) Timerfrase.Stop();
+    LabelGTexto.Caption = PrimerasPalabras(frase_, ++palabrasFrase_);
+    if (LabelGTexto.Caption.size() >= frase_.size()) Timerfrase.Stop();
 }
 
 void TForm1::BotAcabarGClick() {

@@ -26,8 +26,8 @@ void TForm6::Disenar() {
     LabelCorte2.SetBounds(520, 148, 464, 24);  // heads the detail column
     ui::Button* umbrales[] = {&Buttoncorte6, &Buttoncorte7, &ButtonCorte8};
     for (int i = 0; i < 3; ++i) umbrales[i]->SetBounds(40 + 160 * i, 136, 150, 36);
-    LabelMasde.SetBounds(40, 186, 330, 22);
-    LabelTotal.SetBounds(380, 186, 100, 22);
+    LabelMasde.SetBounds(40, 186, 310, 22);
+    LabelTotal.SetBounds(356, 186, 124, 22);
     L.SetBounds(40, 210, 440, 470);
     L.SetColCount(2);
     L.SetRowCount(0);
@@ -41,6 +41,7 @@ void TForm6::Disenar() {
     listCalc.SetRowCount(0);
     listCalc.DefaultRowHeight = 18;
     listCalc.GridLines = false;
+    LabelLeyenda.SetBounds(520, 684, 464, 20);
     BotCerrar3.SetBounds(864, 712, 120, 36);
 
     LabelUnis.SetBounds(40, 30, 944, 34);
@@ -81,6 +82,7 @@ void TForm6::FormCreate() {
     LabelCorteSelecti.font.size = 16;
     LabelUnis.font.size = 16;
     LabelCapacidad.font.color = ui::colores::Maroon;
+    LabelLeyenda.font.color = ui::colores::Maroon;
     PanelCorte.Hide();
     PanelPonderacion.Hide();
 }
@@ -117,6 +119,7 @@ void TForm6::Umbral(int i) {
     // A new listing leaves no detail of the previous one.
     listCalc.SetRowCount(0);
     LabelCorte3.Caption.clear();
+    LabelLeyenda.Caption.clear();
     LabelMasde.Caption = boton[i]->Caption;
     lista_ = corte::GradosConCorte(corte::kUmbrales[i]);
     L.Show();
@@ -145,6 +148,7 @@ void TForm6::LClick() {
         listCalc.Cell(1, static_cast<int>(i)) = detalle[i].nota;
     }
     listCalc.TopRow = 0;
+    LabelLeyenda.Caption = corte::LeyendaDeCorte(fila);
 }
 
 // Only a name this screen listed from the folder is opened, inside that folder.

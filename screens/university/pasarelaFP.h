@@ -28,6 +28,7 @@ public:
     ui::Label& LabelCapacidad = addIn<ui::Label>(PanelCorte, "LabelCapacidad");
     ui::Label& LabelCorte3 = addIn<ui::Label>(PanelCorte, "LabelCorte3");
     ui::StringGrid& listCalc = addIn<ui::StringGrid>(PanelCorte, "listCalc");
+    ui::Label& LabelLeyenda = addIn<ui::Label>(PanelCorte, "LabelLeyenda");  // what "*" means
     ui::Button& BotCerrar3 = addIn<ui::Button>(PanelCorte, "BotCerrar3");
 
     // The weightings panel.

@@ -41,7 +41,7 @@ ListaCorte GradosConCorte(int umbral) {
                 continue;
             }
             const int u = k < unis.size() ? static_cast<unsigned char>(unis[k]) : 0;
-            f.notas.push_back({u, nota});
+            f.notas.push_back({u, nota, g::NotaDeEjemplo(d, k)});
         }
         if (f.cuenta == 0) continue;
         if (l.filas.size() >= static_cast<std::size_t>(kFilasCorte)) {
@@ -66,9 +66,14 @@ std::vector<LineaDetalle> DetalleDeCorte(const FilaCorte& fila) {
     for (const NotaDeCorte& n : fila.notas) {
         const bool hay = n.universidad >= 1 && n.universidad <= cat.numUniversidades;
         v.push_back({hay ? g::Recortar(cat.lugar[static_cast<std::size_t>(n.universidad)].nombre.vista()) : std::string(),
-                     grados::TextoNota(n.nota)});
+                     grados::TextoNota(n.nota) + (n.ejemplo ? "*" : "")});
     }
     return v;
+}
+
+std::string LeyendaDeCorte(const FilaCorte& fila) {
+    const bool hay = std::any_of(fila.notas.begin(), fila.notas.end(), [](const NotaDeCorte& n) { return n.ejemplo; });
+    return hay ? std::string(g::Texto(700)) : std::string();
 }
 
 std::string AvisoDeCapacidad(const ListaCorte& l) {

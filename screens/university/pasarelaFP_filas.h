@@ -17,6 +17,7 @@ inline constexpr int kUmbrales[3] = {60, 80, 100};
 struct NotaDeCorte {
     int universidad = 0;
     int nota = 0;  // tenths
+    bool ejemplo = false;  // made up for the data set, not published
 };
 
 // A listed degree: how many of its marks reach the threshold (`cuenta`), how
@@ -40,11 +41,14 @@ ListaCorte GradosConCorte(int umbral);
 // The count column: "%2d  (%2d)".
 std::string TextoCuenta(int cuenta, int total);
 
-// The universities and marks of a listed degree: name and " 8,5".
+// The universities and marks of a listed degree: name and " 8,5", a made-up
+// mark with its asterisk (" 8,5*"), as the degree screen marks them.
 struct LineaDetalle {
     std::string universidad, nota;
 };
 std::vector<LineaDetalle> DetalleDeCorte(const FilaCorte& fila);
+// The legend under the detail: the asterisk's meaning when a mark has it.
+std::string LeyendaDeCorte(const FilaCorte& fila);
 
 // The one line under the grid when something did not fit; empty otherwise.
 std::string AvisoDeCapacidad(const ListaCorte& l);

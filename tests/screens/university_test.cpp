@@ -430,10 +430,17 @@ TEST_F(Universidad, UniversidadesDelGradoPorRegionYMapaDeEstrellas) {
     TForm7& e = *f1->Estrellas;
     EXPECT_TRUE(e.Visible);
     EXPECT_TRUE(e.TimerEstrellas.Enabled());
-    // At the degree window's top-right corner, wherever the desktop put it.
+    // Inside the degree window wherever the desktop put it, under the
+    // browser's column: off the degree's title, the grid and its headings.
     const ui::Point ventana = ui::CentredWindowOrigin(ui::Rect::Bounds(0, 0, app.ScreenWidth(), app.ScreenHeight()), 1024, 768);
-    EXPECT_EQ(e.ScreenLeft + e.Width, ventana.x + 1024 - 30);
-    EXPECT_EQ(e.ScreenTop, ventana.y);
+    const ui::Rect estrellas = ui::Rect::Bounds(e.ScreenLeft - ventana.x, e.ScreenTop - ventana.y, e.Width, e.Height);
+    EXPECT_TRUE(estrellas.left >= 0 && estrellas.top >= 0 && estrellas.right <= 1024 && estrellas.bottom <= 768);
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&f1->PanelSelTit, &f1->PanelSel, &f1->PanelTree}) {
+        const ui::Rect r = c->BoundsRect();
+        const bool cruzan = estrellas.left < r.right && r.left < estrellas.right && estrellas.top < r.bottom &&
+                            r.top < estrellas.bottom;
+        EXPECT_FALSE(cruzan) << c->Name;
+    }
     // Stars pulse at the marker points of the regions with universities.
     static_cast<ui::HeadlessBackend&>(app.backend()).Advance(600);
     const auto p13 = g::PuntoRegion(13), p18 = g::PuntoRegion(18);
@@ -455,8 +462,16 @@ TEST_F(Universidad, UniversidadesDelGradoPorRegionYMapaDeEstrellas) {
     EXPECT_EQ(Columna(1)[3], "  8,0");
     EXPECT_TRUE(f1->RegionConUniversidades[18]);
     EXPECT_FALSE(f1->RegionConUniversidades[13]);
-    Elegir(1);
-    EXPECT_EQ(Columna(1)[5], "   - ");  // no mark
+    // No cut-off (a private university) and a public one's unknown mark read apart.
+    struct Caso {
+        const char* fuentes;
+        const char* nota;
+    };
+    for (const Caso& c : {Caso{"E ", "   - "}, Caso{"E?", " t800"}}) {
+        g::Cat().notasFuente[1] = c.fuentes;
+        Elegir(1);
+        EXPECT_EQ(Columna(1)[5], c.nota) << c.fuentes;
+    }
 }
 
 TEST_F(Universidad, MapaRegionesYGradosDeUnaUniversidad) {
@@ -613,11 +628,14 @@ TEST_F(Universidad, PaginaDeAcceso) {
         const auto& it = f1->ListSel.Items;
         return V(it.begin() + 3, std::find(it.begin() + 3, it.end(), std::string()));
     };
-    EXPECT_EQ(nivel(1), (V{"t721 6.5"}));        // the 1.0 is no mark
-    EXPECT_EQ(nivel(2), (V{"t721 7.9"}));
-    EXPECT_EQ(nivel(3), (V{"t720"}));             // none above 6.0
-    EXPECT_EQ(nivel(6), (V{"t720", "t722"}));     // one above 6.0 and 1 of 4 above 5.0
-    EXPECT_EQ(nivel(5), (V{}));                   // every mark 1.1 or less: no line
+    // The average with the decimal comma; made-up marks in it are said (t801).
+    EXPECT_EQ(nivel(1), (V{"t721 6,5 t801"}));        // the 1.0 is no mark
+    EXPECT_EQ(nivel(2), (V{"t721 7,9 t801"}));
+    EXPECT_EQ(nivel(3), (V{"t720 t801"}));             // none above 6.0
+    EXPECT_EQ(nivel(6), (V{"t720 t801", "t722"}));     // one above 6.0 and 1 of 4 above 5.0
+    EXPECT_EQ(nivel(5), (V{}));                        // every mark 1.1 or less: no line
+    g::Cat().notasFuente[2] = "OOO";
+    EXPECT_EQ(nivel(2), (V{"t721 7,9"}));              // every mark published: nothing added
     EXPECT_TRUE(f1->ListSel.Visible);
     EXPECT_FALSE(f1->GridNotas.Visible);
 
@@ -681,7 +699,7 @@ TEST_F(Universidad, InformeDelGradoYListaDeUniversidadEnPdf) {
     EXPECT_NE(texto.find("2013/14"), std::string::npos);
     // A report with example marks ends by saying so.
     const char* orden[] = {"t175", "t522: Economía", "t593", "Universidad Complutense de Madrid",
-                           "t277", "t721 7.9", "t278", "Texto economia", "t701 t702"};
+                           "t277", "t721 7,9 t801", "t278", "Texto economia", "t701 t702"};
     std::size_t pos = 0;
     for (const char* s : orden) {
         const auto p = texto.find(s, pos);
@@ -792,10 +810,19 @@ TEST_F(Universidad, NotasDeCortePorUmbral) {
     f6->LClick();
     EXPECT_EQ(f6->LabelCorte3.Caption, "Economía");
     EXPECT_EQ(Filas(f6->listCalc, 0), (V{"Universidad Complutense de Madrid"}));
-    EXPECT_EQ(Filas(f6->listCalc, 1), (V{"12,5"}));
+    EXPECT_EQ(Filas(f6->listCalc, 1), (V{"12,5*"}));  // a made-up mark, with the legend
+    EXPECT_EQ(f6->LabelLeyenda.Caption, "t700");
     f6->Buttoncorte7.onClick();
     EXPECT_EQ(f6->listCalc.RowCount(), 0);
     EXPECT_EQ(f6->LabelCorte3.Caption, "");
+    EXPECT_EQ(f6->LabelLeyenda.Caption, "");
+    // A published mark carries no asterisk and the list no legend.
+    g::Cat().notasFuente[2] = "OOE";
+    f6->Buttoncorte6.onClick();
+    f6->L.Row = 1;
+    f6->LClick();
+    EXPECT_EQ(Filas(f6->listCalc, 1), (V{"12,5"}));
+    EXPECT_EQ(f6->LabelLeyenda.Caption, "");
 
     f6->BotCerrar3Click();
     EXPECT_FALSE(f6->Visible);
@@ -900,6 +927,14 @@ TEST_F(Universidad, DoblesDelGradoActualYPorRegion) {
     f1->BotCorteMouseUp();
     EXPECT_FALSE(f1->ModoDobles());
     EXPECT_FALSE(f1->GridNotas.Visible);
+    // Another grouping lists other rows, none chosen: the pairs' title and
+    // grid and the star map do not stay over it.
+    Elegir(1);
+    f1->BotDoblesCarMouseUp();
+    f1->ComboAgru.Choose(1);
+    EXPECT_EQ(f1->PanelSelTit.Caption, "");
+    EXPECT_FALSE(f1->GridNotas.Visible || f1->Estrellas->Visible);
+    EXPECT_FALSE(f1->ModoDobles());
 }
 
 TEST_F(Universidad, MasteresYEnlaces) {
@@ -1008,22 +1043,33 @@ TEST_F(Universidad, EstructuraDeLosGradosPasoAPaso) {
         EXPECT_EQ(f1->PasoEstructura, paso);
         const auto frase = grados::FraseDePaso(paso);
         ASSERT_FALSE(frase.empty());
-        EXPECT_EQ(f1->LabelGTexto.Caption.rfind(frase[0], 0), 0u) << paso;
+        // Revealed a word at a time, then whole: every line of the step.
+        reloj(3000);
+        std::string entera;
+        for (const auto& l : frase) entera += (entera.empty() ? "" : "\n") + l;
+        EXPECT_EQ(f1->LabelGTexto.Caption, entera) << paso;
         int abiertas = 0;
         for (auto* c : cubiertas) abiertas += c->Width == 0;
         EXPECT_EQ(abiertas, paso < 4 ? 0 : paso - 2) << paso;
     }
     EXPECT_EQ(grados::FraseDePaso(2), (V{"t540", "t541"}));
     EXPECT_EQ(grados::FraseDePaso(9), (V{"t549"}));
-    // The sentence is revealed until wider than 600 pixels, then stays.
-    reloj(4000);
-    EXPECT_GT(f1->LabelGTexto.Width, 600);
     EXPECT_FALSE(f1->Timerfrase.Enabled());
     f1->BotAvanza.onClick();  // past the last step nothing changes
     EXPECT_EQ(f1->PasoEstructura, 9);
     f1->BotAcabarG.onClick();
     EXPECT_FALSE(f1->PanelGradosT.Visible);
-    // Opening it again covers every box.
+    // Opening it again covers every box, and hides what lies under them.
     f1->botinfo1.onClick();
     for (auto* c : cubiertas) EXPECT_GT(c->Width, 0);
+    EXPECT_FALSE(f1->LabelG1.Visible || f1->LabelG7.Visible);
+    // Presses quicker than the timer skip no box: after five, the first two
+    // boxes are open, each with its caption.
+    for (int i = 0; i < 5; ++i) f1->BotAvanza.onClick();
+    reloj(20);
+    int abiertas = 0;
+    for (auto* c : cubiertas) abiertas += c->Width == 0;
+    EXPECT_EQ(abiertas, 3);
+    EXPECT_TRUE(f1->LabelG1.Visible && f1->LabelG4.Visible && f1->LabelG8.Visible);
+    EXPECT_FALSE(f1->LabelG2.Visible);
 }

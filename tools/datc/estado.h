@@ -77,6 +77,7 @@ struct Compilador::Estado {
     std::set<std::string> actividades;
     std::map<int, int> gradoPorCodigo;         // degree code -> record
     std::map<int, int> regionUniversidad;      // lugar line -> region
+    std::set<int> universidadesPublicas;       // lugar lines of nota_tipo "pública"
     std::map<int, std::string> nombreUniversidad;  // lugar line -> 35-char Latin-1 name
     std::set<int> cabecerasSupLineas, cabecerasMedLineas, cabecerasPcpiLineas;
     int lineasMateriasp = 0, lineasCualidad = 0, lineasInteres = 0, lineasCuestion = 0;

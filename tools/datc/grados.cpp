@@ -65,6 +65,7 @@ void Compilador::Estado::universidadesYGrados() {
             PonerColumnas(l, col::lugarRegion, DosCifras(r));
             PonerColumnas(l, col::lugarNombre, nombre);
             regionUniversidad[n] = r;
+            if (un.get(f, "nota_tipo") == "pública") universidadesPublicas.insert(n);
             nombreUniversidad[n] = std::string(registros::TomarColumnas(l, col::lugarNombre));
             PonerColumnas(l, col::lugarWeb, web);
             out.push_back(QuitarFinal(l));
@@ -195,7 +196,16 @@ void Compilador::Estado::universidadesYGrados() {
             error(nc.nombre, f.linea, "DC-2", "nota \"" + s + "\" must be a mark from 1.2 to 25.5, or -");
             continue;
         }
-        const char marca = MarcaFuente(nc, f, decimas != registros::DatCarn::sinNota, "DC-5");
+        char marca = MarcaFuente(nc, f, decimas != registros::DatCarn::sinNota, "DC-5");
+        // "-" is no cut-off at all; an empty mark is one nobody has found yet.
+        const bool publica = universidadesPublicas.count(u->second) > 0;
+        if (s.empty()) {
+            marca = registros::kFuenteSinDato;
+            if (!publica)
+                aviso(nc.nombre, f.linea, "DC-6", "an empty nota means an unknown mark; a private or distance university has none: -");
+        } else if (s == "-" && publica) {
+            aviso(nc.nombre, f.linea, "DC-6", "- means no cut-off; leave nota empty when a public university's mark is not known");
+        }
         lista.push_back(static_cast<char>(u->second));
         notas[g].push_back(static_cast<char>(decimas));
         fuentes[g].push_back(marca);
