@@ -13,15 +13,6 @@ namespace g = globales;
 void TFormCat::FormActivate() {
     // The skin is tiled on the first showing: start-up stays light.
     if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
-    LabelAyu0.Left = 300;
-    TimerAyu.Start();
-}
-
-void TFormCat::TimerAyuTimer() {
-    if (LabelAyu0.Left > 100)
-        LabelAyu0.Left -= 4;
-    else
-        TimerAyu.Stop();
 }
 
 void TFormCat::ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
@@ -30,9 +21,20 @@ void TFormCat::ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s
     const auto familias = g::Cat().familias.linea(i + 1);
     if (!familias.empty()) ImageListIconos.Draw(c, r.left, r.top + 1, titulos::IconoDeFamilia(familias[0]));
     c.brush.style = ui::BrushStyle::Clear;
-    std::string texto = ListFam.Items[static_cast<std::size_t>(i)];
-    c.ShrinkToFit(texto, r.right - r.left - 34);
-    c.TextOut(r.left + 32, r.top + 9, texto);
+    // A long name takes a second line rather than losing its end.
+    c.TextRect({r.left + 34, r.top + 1, r.right - 2, r.bottom - 1}, ListFam.Items[static_cast<std::size_t>(i)],
+               ui::Alignment::Left, ui::Layout::Center, true);
+}
+
+namespace {
+constexpr int kMargenFila = 2;  // above and below a title's lines
+}  // namespace
+
+void TFormCat::ListCatMeasureItem(int k, int i, int& alto) {
+    const ui::ListBox& l = Columna(k);
+    if (i < 0 || i >= l.Count()) return;
+    const int texto = ui::MeasureWrappedHeight(l.font, l.Items[static_cast<std::size_t>(i)], l.Width - 4 - 20);
+    alto = std::max(l.ItemHeight, texto + 2 * kMargenFila);
 }
 
 void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
@@ -40,7 +42,7 @@ void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::Draw
     if (!s.selected) c.brush.color = l.EffectiveColor();
     c.FillRect(r);
     c.brush.style = ui::BrushStyle::Clear;
-    c.TextRect({r.left + 2, r.top + 1, r.right - 2, r.bottom - 1}, l.Items[static_cast<std::size_t>(i)],
+    c.TextRect({r.left + 2, r.top + kMargenFila, r.right - 2, r.bottom - kMargenFila}, l.Items[static_cast<std::size_t>(i)],
                ui::Alignment::Left, ui::Layout::Top, true);
 }
 
@@ -88,7 +90,6 @@ void TFormCat::BotImprimirMouseUp() {
 }
 
 void TFormCat::BotRetrocederMouseUp() {
-    TimerAyu.Stop();
     Hide();
     if (AsistenteEnMarcha && AsistenteEnMarcha() && MostrarAsistente)
         MostrarAsistente();
@@ -97,7 +98,6 @@ void TFormCat::BotRetrocederMouseUp() {
 }
 
 void TFormCat::FormCloseQuery(bool& puede) {
-    TimerAyu.Stop();
     Hide();
     VolverAlInicio(app);
     puede = false;  // hidden, not destroyed: the screen is shown again later
