@@ -71,7 +71,9 @@ void TFormCat::ListCatMouseDown(int k) {
     if (fila < 0 || fila >= static_cast<int>(col.size())) return;
     const int izquierda = std::min(l.Left, 1004 - PanListSel.Width);
     PanListSel.SetBounds(izquierda, l.Top + l.Height, PanListSel.Width, PanListSel.Height);
-    botcerrar.SetBounds(izquierda, PanListSel.Top + PanListSel.Height + 2, botcerrar.Width, botcerrar.Height);
+    // Under the panel's right end: clear of the print and back buttons.
+    botcerrar.SetBounds(izquierda + PanListSel.Width - botcerrar.Width, PanListSel.Top + PanListSel.Height + 2,
+                        botcerrar.Width, botcerrar.Height);
     ListSel.Clear();
     for (const auto& s : titulos::RequisitosDe(k, col[static_cast<std::size_t>(fila)], FamiliaCodigo, Tablas, *Certificados))
         ListSel.Add(s);

@@ -49,7 +49,7 @@ void TFormCat::Disenar() {
     }
     PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 360, 190);
     ListSel.SetBounds(4, 4, 352, 182);
-    botcerrar.SetBounds(kIzquierdaColumnas, PanListSel.Top + PanListSel.Height + 2, 100, 26);
+    botcerrar.SetBounds(kIzquierdaColumnas + PanListSel.Width - 100, PanListSel.Top + PanListSel.Height + 2, 100, 26);
     BotRetroceder.SetBounds(30, 718, 110, 34);
     BotImprimir.SetBounds(150, 718, 110, 34);
 }

@@ -493,7 +493,10 @@ void Tprofe::FormCloseQuery(bool& puede) {
 }
 
 void Tprofe::TimerFraseTimer() {
-    if (PanelFrase.Height < altoFrase_) PanelFrase.Height = std::min(altoFrase_, PanelFrase.Height + 10);
-    if (PanelFrase.Top > topFrase_) PanelFrase.Top = std::max(topFrase_, PanelFrase.Top - 5);
+    // Open in four steps: a tick takes a frame or more on a busy display, and
+    // a sentence that takes seconds to show is not read.
+    const int paso = (altoFrase_ + 3) / 4;
+    if (PanelFrase.Height < altoFrase_) PanelFrase.Height = std::min(altoFrase_, PanelFrase.Height + paso);
+    if (PanelFrase.Top > topFrase_) PanelFrase.Top = std::max(topFrase_, PanelFrase.Top - (paso + 1) / 2);
     if (PanelFrase.Height >= altoFrase_ && PanelFrase.Top <= topFrase_) TimerFrase.Stop();
 }
