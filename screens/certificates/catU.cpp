@@ -30,20 +30,26 @@ namespace {
 constexpr int kMargenFila = 2;  // above and below a title's lines
 }  // namespace
 
-void TFormCat::ListCatMeasureItem(int k, int i, int& alto) {
-    const ui::ListBox& l = Columna(k);
-    if (i < 0 || i >= l.Count()) return;
+// Room for a row's text wrapped to the list's width, a scroll bar's width
+// kept aside; never less than the list's row height.
+int TFormCat::AltoEnvuelto(const ui::ListBox& l, int i) {
+    if (i < 0 || i >= l.Count()) return l.ItemHeight;
     const int texto = ui::MeasureWrappedHeight(l.font, l.Items[static_cast<std::size_t>(i)], l.Width - 4 - 20);
-    alto = std::max(l.ItemHeight, texto + 2 * kMargenFila);
+    return std::max(l.ItemHeight, texto + 2 * kMargenFila);
 }
 
-void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
-    ui::ListBox& l = Columna(k);
+void TFormCat::DibujarEnvuelto(ui::ListBox& l, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = l.EffectiveColor();
     c.FillRect(r);
     c.brush.style = ui::BrushStyle::Clear;
     c.TextRect({r.left + 2, r.top + kMargenFila, r.right - 2, r.bottom - kMargenFila}, l.Items[static_cast<std::size_t>(i)],
                ui::Alignment::Left, ui::Layout::Top, true);
+}
+
+void TFormCat::ListCatMeasureItem(int k, int i, int& alto) { alto = AltoEnvuelto(Columna(k), i); }
+
+void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
+    DibujarEnvuelto(Columna(k), c, i, r, s);
 }
 
 void TFormCat::ListFamClick() {

@@ -78,5 +78,7 @@ public:
 private:
     void Disenar();
     void Conectar();
+    static int AltoEnvuelto(const ui::ListBox& l, int i);
+    static void DibujarEnvuelto(ui::ListBox& l, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     certificados::Certificados propios_;
 };

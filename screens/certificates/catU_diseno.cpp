@@ -47,8 +47,11 @@ void TFormCat::Disenar() {
         l.ItemHeight = 42;
         l.cursor = ui::Cursor::HandPoint;
     }
-    PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 360, 190);
-    ListSel.SetBounds(4, 4, 352, 182);
+    PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 440, 190);
+    ListSel.SetBounds(4, 4, 432, 182);
+    // A long requirement or description wraps instead of losing its end.
+    ListSel.style = ui::ListStyle::OwnerDrawVariable;
+    ListSel.ItemHeight = 15;
     botcerrar.SetBounds(kIzquierdaColumnas + PanListSel.Width - 100, PanListSel.Top + PanListSel.Height + 2, 100, 26);
     BotRetroceder.SetBounds(30, 718, 110, 34);
     BotImprimir.SetBounds(150, 718, 110, 34);
@@ -68,6 +71,8 @@ void TFormCat::Conectar() {
         };
         Columna(k).onMeasureItem = [this, k](int i, int& alto) { ListCatMeasureItem(k, i, alto); };
     }
+    ListSel.onMeasureItem = [this](int i, int& alto) { alto = AltoEnvuelto(ListSel, i); };
+    ListSel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { DibujarEnvuelto(ListSel, c, i, r, s); };
     botcerrar.onClick = [this] { botcerrarClick(); };
     // A click on the floor closes the requirements: the floor is scenery and
     // lets the click through to the form, so it never stands over a control
