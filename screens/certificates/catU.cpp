@@ -13,15 +13,6 @@ namespace g = globales;
 void TFormCat::FormActivate() {
     // The skin is tiled on the first showing: start-up stays light.
     if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
-    LabelAyu0.Left = 300;
-    TimerAyu.Start();
-}
-
-void TFormCat::TimerAyuTimer() {
-    if (LabelAyu0.Left > 100)
-        LabelAyu0.Left -= 4;
-    else
-        TimerAyu.Stop();
 }
 
 void TFormCat::ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
@@ -30,18 +21,35 @@ void TFormCat::ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s
     const auto familias = g::Cat().familias.linea(i + 1);
     if (!familias.empty()) ImageListIconos.Draw(c, r.left, r.top + 1, titulos::IconoDeFamilia(familias[0]));
     c.brush.style = ui::BrushStyle::Clear;
-    std::string texto = ListFam.Items[static_cast<std::size_t>(i)];
-    c.ShrinkToFit(texto, r.right - r.left - 34);
-    c.TextOut(r.left + 32, r.top + 9, texto);
+    // A long name takes a second line rather than losing its end.
+    c.TextRect({r.left + 34, r.top + 1, r.right - 2, r.bottom - 1}, ListFam.Items[static_cast<std::size_t>(i)],
+               ui::Alignment::Left, ui::Layout::Center, true);
 }
 
-void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
-    ui::ListBox& l = Columna(k);
+namespace {
+constexpr int kMargenFila = 2;  // above and below a title's lines
+}  // namespace
+
+// Room for a row's text wrapped to the list's width, a scroll bar's width
+// kept aside; never less than the list's row height.
+int TFormCat::AltoEnvuelto(const ui::ListBox& l, int i) {
+    if (i < 0 || i >= l.Count()) return l.ItemHeight;
+    const int texto = ui::MeasureWrappedHeight(l.font, l.Items[static_cast<std::size_t>(i)], l.Width - 4 - 20);
+    return std::max(l.ItemHeight, texto + 2 * kMargenFila);
+}
+
+void TFormCat::DibujarEnvuelto(ui::ListBox& l, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = l.EffectiveColor();
     c.FillRect(r);
     c.brush.style = ui::BrushStyle::Clear;
-    c.TextRect({r.left + 2, r.top + 1, r.right - 2, r.bottom - 1}, l.Items[static_cast<std::size_t>(i)],
+    c.TextRect({r.left + 2, r.top + kMargenFila, r.right - 2, r.bottom - kMargenFila}, l.Items[static_cast<std::size_t>(i)],
                ui::Alignment::Left, ui::Layout::Top, true);
+}
+
+void TFormCat::ListCatMeasureItem(int k, int i, int& alto) { alto = AltoEnvuelto(Columna(k), i); }
+
+void TFormCat::ListCatDrawItem(int k, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
+    DibujarEnvuelto(Columna(k), c, i, r, s);
 }
 
 void TFormCat::ListFamClick() {
@@ -69,7 +77,9 @@ void TFormCat::ListCatMouseDown(int k) {
     if (fila < 0 || fila >= static_cast<int>(col.size())) return;
     const int izquierda = std::min(l.Left, 1004 - PanListSel.Width);
     PanListSel.SetBounds(izquierda, l.Top + l.Height, PanListSel.Width, PanListSel.Height);
-    botcerrar.SetBounds(izquierda, PanListSel.Top + PanListSel.Height + 2, botcerrar.Width, botcerrar.Height);
+    // Under the panel's right end: clear of the print and back buttons.
+    botcerrar.SetBounds(izquierda + PanListSel.Width - botcerrar.Width, PanListSel.Top + PanListSel.Height + 2,
+                        botcerrar.Width, botcerrar.Height);
     ListSel.Clear();
     for (const auto& s : titulos::RequisitosDe(k, col[static_cast<std::size_t>(fila)], FamiliaCodigo, Tablas, *Certificados))
         ListSel.Add(s);
@@ -88,7 +98,6 @@ void TFormCat::BotImprimirMouseUp() {
 }
 
 void TFormCat::BotRetrocederMouseUp() {
-    TimerAyu.Stop();
     Hide();
     if (AsistenteEnMarcha && AsistenteEnMarcha() && MostrarAsistente)
         MostrarAsistente();
@@ -97,7 +106,6 @@ void TFormCat::BotRetrocederMouseUp() {
 }
 
 void TFormCat::FormCloseQuery(bool& puede) {
-    TimerAyu.Stop();
     Hide();
     VolverAlInicio(app);
     puede = false;  // hidden, not destroyed: the screen is shown again later

@@ -42,7 +42,6 @@ public:
     ui::Button& BotRetroceder = add<ui::Button>("BotRetroceder");
 
     ui::ImageList& ImageListIconos = add<ui::ImageList>("ImageListIconos", 32, 32);
-    ui::Timer& TimerAyu = add<ui::Timer>("TimerAyu", 50);
 
     pantallas::DialogoImprimir impri{app};
 
@@ -53,10 +52,10 @@ public:
     void ListFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     void ListCatMouseDown(int columna);
     void ListCatDrawItem(int columna, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
+    void ListCatMeasureItem(int columna, int i, int& alto);
     void botcerrarClick();
     void BotImprimirMouseUp();
     void BotRetrocederMouseUp();
-    void TimerAyuTimer();
 
     // Screen state.
     char FamiliaCodigo = ' ';
@@ -79,5 +78,7 @@ public:
 private:
     void Disenar();
     void Conectar();
+    static int AltoEnvuelto(const ui::ListBox& l, int i);
+    static void DibujarEnvuelto(ui::ListBox& l, ui::Canvas& c, int i, ui::Rect r, ui::DrawState s);
     certificados::Certificados propios_;
 };

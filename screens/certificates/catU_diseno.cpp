@@ -28,13 +28,13 @@ ui::Label& TFormCat::Cabecera(int k) {
 }
 
 void TFormCat::Disenar() {
-    LabelAyu0.SetBounds(300, 36, 600, 22);
+    LabelAyu0.SetBounds(100, 36, 800, 22);
     LabelAyu0.Transparent = true;
     LabelFami.SetBounds(30, 66, 220, 36);
     LabelFami.layout = ui::Layout::Center;
     ListFam.SetBounds(30, kArribaColumnas, 220, 600);
     ListFam.style = ui::ListStyle::OwnerDrawFixed;
-    ListFam.ItemHeight = 34;
+    ListFam.ItemHeight = 34;  // two lines of a long family name
     for (int k = 1; k <= titulos::kColumnas; ++k) {
         const int x = kIzquierdaColumnas + (k - 1) * (kAnchoColumna + kHueco);
         Cabecera(k).SetBounds(x, 66, kAnchoColumna, 38);
@@ -42,14 +42,17 @@ void TFormCat::Disenar() {
         Cabecera(k).WordWrap = true;
         ui::ListBox& l = Columna(k);
         l.SetBounds(x, kArribaColumnas, kAnchoColumna, kAltoColumnas);
-        // Up to three lines a title: the columns are narrow.
-        l.style = ui::ListStyle::OwnerDrawFixed;
+        // The columns are narrow: a title takes as many lines as it needs.
+        l.style = ui::ListStyle::OwnerDrawVariable;
         l.ItemHeight = 42;
         l.cursor = ui::Cursor::HandPoint;
     }
-    PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 360, 190);
-    ListSel.SetBounds(4, 4, 352, 182);
-    botcerrar.SetBounds(kIzquierdaColumnas, PanListSel.Top + PanListSel.Height + 2, 100, 26);
+    PanListSel.SetBounds(kIzquierdaColumnas, kArribaColumnas + kAltoColumnas + 4, 440, 190);
+    ListSel.SetBounds(4, 4, 432, 182);
+    // A long requirement or description wraps instead of losing its end.
+    ListSel.style = ui::ListStyle::OwnerDrawVariable;
+    ListSel.ItemHeight = 15;
+    botcerrar.SetBounds(kIzquierdaColumnas + PanListSel.Width - 100, PanListSel.Top + PanListSel.Height + 2, 100, 26);
     BotRetroceder.SetBounds(30, 718, 110, 34);
     BotImprimir.SetBounds(150, 718, 110, 34);
 }
@@ -66,12 +69,18 @@ void TFormCat::Conectar() {
         Columna(k).onDrawItem = [this, k](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
             ListCatDrawItem(k, c, i, r, s);
         };
+        Columna(k).onMeasureItem = [this, k](int i, int& alto) { ListCatMeasureItem(k, i, alto); };
     }
+    ListSel.onMeasureItem = [this](int i, int& alto) { alto = AltoEnvuelto(ListSel, i); };
+    ListSel.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { DibujarEnvuelto(ListSel, c, i, r, s); };
     botcerrar.onClick = [this] { botcerrarClick(); };
-    degradeMapa2.onClick = [this] { botcerrarClick(); };
+    // A click on the floor closes the requirements: the floor is scenery and
+    // lets the click through to the form, so it never stands over a control
+    // as something that takes clicks.
+    degradeMapa2.Enabled = false;
+    onClick = [this] { botcerrarClick(); };
     BotImprimir.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotImprimirMouseUp(); };
     BotRetroceder.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotRetrocederMouseUp(); };
-    TimerAyu.onTimer = [this] { TimerAyuTimer(); };
 }
 
 void TFormCat::FormCreate() {

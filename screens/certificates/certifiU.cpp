@@ -35,13 +35,9 @@ void TCertifica::FormActivate() {
     // The skin is tiled on the first showing: start-up stays light.
     if (degradeMapa2.Picture.Empty()) Marco(degradeMapa2, TilArr, TilDer, TilIzq);
     PanelSelTit0.Visible = ListSelFp.Visible;
-    LabelTit1.Left = PanelSelTit0.Width;
-    LabelTit2.Left = PanelSelTit1.Width;
-    LabelTit3.Left = PanelSelTit2.Width + 250;
     for (ui::Label* l : {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5, &LabelAyu6, &LabelAyu7})
         l->Caption.clear();
     PasoAyuda = 0;
-    TimerAyu.Stop();
     TimerAyuda.Start();
 }
 
@@ -55,19 +51,7 @@ void TCertifica::TimerAyudaTimer() {
     if (PasoAyuda > kPasosAyuda) {
         TimerAyuda.Stop();
         PasoAyuda = 0;
-        TimerAyu.Start();
     }
-}
-
-void TCertifica::TimerAyuTimer() {
-    struct Titulo {
-        ui::Label& l;
-        ui::Panel& p;
-        int tope;
-    } titulos[] = {{LabelTit1, PanelSelTit0, 30}, {LabelTit2, PanelSelTit1, 50}, {LabelTit3, PanelSelTit2, 80}};
-    for (auto& t : titulos)
-        if (t.p.Visible && t.l.Left > t.tope) t.l.Left -= 4;
-    if (LabelTit3.Left <= 80) TimerAyu.Stop();
 }
 
 // ---- families -----------------------------------------------------------
@@ -221,7 +205,6 @@ void TCertifica::BotRetrocederFPClick() {
     }
     PanelResul.Hide();
     TimerAyuda.Stop();
-    TimerAyu.Stop();
     Hide();
     if (AsistenteEnMarcha && AsistenteEnMarcha() && MostrarAsistente)
         MostrarAsistente();
@@ -233,7 +216,6 @@ void TCertifica::BotRetrocederFPClick() {
 
 void TCertifica::FormCloseQuery(bool& puede) {
     TimerAyuda.Stop();
-    TimerAyu.Stop();
     // The next visit starts at the families; the window's close always
     // leads to the main screen.
     if (!ListSelFp.Visible) BotRetrocederFPClick();

@@ -66,7 +66,6 @@ public:
     ui::ImageList& ImageListGuia = add<ui::ImageList>("ImageListGuia", 56, 168);
 
     ui::Timer& TimerAyuda = add<ui::Timer>("TimerAyuda", 300);
-    ui::Timer& TimerAyu = add<ui::Timer>("TimerAyu", 50);
 
     pantallas::DialogoImprimir impri{app};
 
@@ -84,7 +83,6 @@ public:
     void BotInternetMouseUp();
     void BotRetrocederFPClick();
     void TimerAyudaTimer();
-    void TimerAyuTimer();
 
     // Screen state (rows are 1-based, element 0 unused).
     int FamiliaActual = 0;

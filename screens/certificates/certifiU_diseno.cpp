@@ -19,10 +19,11 @@ void TCertifica::Disenar() {
     PanelSelTit0.SetBounds(40, 50, 420, 32);
     PanelSelTit1.SetBounds(40, 50, 420, 32);
     PanelSelTit2.SetBounds(480, 100, 500, 32);
-    for (ui::Label* l : {&LabelTit1, &LabelTit2, &LabelTit3}) {
-        l->SetBounds(0, 6, 420, 20);
-        l->Transparent = true;
-    }
+    // Each title stands at its place from the start, inside its bar.
+    LabelTit1.SetBounds(30, 6, PanelSelTit0.Width - 30 - 8, 20);
+    LabelTit2.SetBounds(50, 6, PanelSelTit1.Width - 50 - 8, 20);
+    LabelTit3.SetBounds(80, 6, PanelSelTit2.Width - 80 - 8, 20);
+    for (ui::Label* l : {&LabelTit1, &LabelTit2, &LabelTit3}) l->Transparent = true;
     ListSelFp.SetBounds(40, 90, 420, 9 * 40 + 8);
     ListSelFp.style = ui::ListStyle::OwnerDrawFixed;
     ListSelFp.ItemHeight = 40;
@@ -69,7 +70,6 @@ void TCertifica::Conectar() {
     BotInternet.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { BotInternetMouseUp(); };
     BotRetrocederFP.onClick = [this] { BotRetrocederFPClick(); };
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
-    TimerAyu.onTimer = [this] { TimerAyuTimer(); };
 }
 
 void TCertifica::FormCreate() {

@@ -34,11 +34,12 @@ void TFormCon::Disenar() {
     ListCua.MultiSelect = Listint.MultiSelect = true;
     ListPorque.style = ui::ListStyle::OwnerDrawFixed;
     ListPorque.ItemHeight = 20;
-    ListResul.SetBounds(8, 48, 440, consejo::kItinerarios * kAltoFila + 4);
+    // Wide enough for the longest itinerary name in any language.
+    ListResul.SetBounds(8, 48, 480, consejo::kItinerarios * kAltoFila + 4);
     ListResul.SetColCount(2);
     ListResul.SetRowCount(consejo::kItinerarios);
     ListResul.FixedCols = ListResul.FixedRows = 0;
-    ListResul.ColWidths = {360, 60};
+    ListResul.ColWidths = {400, 60};
     ListResul.DefaultRowHeight = kAltoFila;
     ListResul.GridLines = false;
     // The action buttons line up under the work area as each view shows them.
@@ -116,7 +117,9 @@ void TFormCon::FormCreate() {
 
     AspectoComun(*this);
     labelCentro.font.size = 15;
-    labelCentro.Caption = g::QuitarBlancosFinales(g::NombreCentro) + " - " + "2013/14";
+    // Without a school name, the year alone (not " - 2013/14").
+    const std::string centro = g::QuitarBlancosFinales(g::NombreCentro);
+    labelCentro.Caption = centro.empty() ? std::string("2013/14") : centro + " - " + "2013/14";
     // As the degree screen's: the highlight colour as a band under the
     // letters hid the floor, so only the letters and their shadow show.
     labelCentro.Transparent = true;

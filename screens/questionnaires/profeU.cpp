@@ -6,8 +6,12 @@
 #include "catalogo.h"
 #include "comun.h"
 #include "hub/aviso.h"
+#include "hub/buscar.h"
 #include "hub/principal.h"
 #include "informe.h"
+#include "university/grados.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -16,6 +20,17 @@ namespace {
 // Icons of the first fifteen long sentences in the main screen's picture list.
 constexpr int kIconoFrase[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
 const ui::Color kVerde(0x00, 0x80, 0x00);
+
+// The line of a rich text box at height y, 0-based; -1 off its lines.
+int LineaDeCaja(const ui::RichView& r, int y) {
+    int arriba = 2;  // the box's margin above its first line
+    for (int k = r.TopLine; k < static_cast<int>(r.Lines.size()); ++k) {
+        const int alto = r.ScrollRowHeight(k);
+        if (y < arriba + alto) return y >= arriba ? k : -1;
+        arriba += alto;
+    }
+    return -1;
+}
 
 // The line under the pointer, 1-based counting the list's top line.
 int LineaBajo(const ui::ListBox& l, int y) {
@@ -50,7 +65,10 @@ void Tprofe::BotCuestioClick() {
     g::NombreAlumno.clear();
 }
 
-void Tprofe::AbrirPanelFrase() {
+void Tprofe::AbrirPanelFrase(bool final) {
+    // The end message is answered on the list itself: no yes, but the count.
+    BotSi.Visible = !final;
+    LabelCuenta.Visible = final;
     PanelFrase.Height = 10;
     PanelFrase.Top = topFrase_ + altoFrase_ / 2;
     PanelFrase.Show();
@@ -74,14 +92,13 @@ void Tprofe::Contestar(bool si) {
     }
     if (i == n) {
         if (si) marcar(n);
-        AbrirPanelFrase();
+        AbrirPanelFrase(true);
         LabelFrase0.Caption = T(639);
         ListCues.Enabled = true;
         ListCues.cursor = ui::Cursor::HandPoint;
         BotFraSig.Enabled = true;
         BotFraSig.cursor = ui::Cursor::HandPoint;
-        const auto t = std::count(MarcasFrase.begin(), MarcasFrase.end(), true);
-        LabelFrase.Caption = t > 3 ? T(634) + " " + T(635) + " " + T(636) : T(637) + " " + T(636);
+        MensajeFinal();
         BotNo.Hide();
         return;
     }
@@ -102,6 +119,25 @@ void Tprofe::ListCuesMouseUp() {
         MarcasFrase[static_cast<std::size_t>(i)] = !MarcasFrase[static_cast<std::size_t>(i)];
     for (int k = 0; k < ListCues.Count() && k < static_cast<int>(MarcasFrase.size()); ++k)
         ListCues.SetSelected(k, MarcasFrase[static_cast<std::size_t>(k)]);
+    // The end message follows the ticks as they change.
+    if (PanelFrase.Visible && FraseActual == NumFrases()) MensajeFinal();
+}
+
+// The end of the statements: how many sentences are ticked and, when that is
+// not one to three, plainly how many to keep and how. Next only goes on from
+// one to three, so the message must say so rather than repeat itself.
+void Tprofe::MensajeFinal() {
+    const int t = static_cast<int>(Marcadas().size());
+    auto conCuenta = [t](std::string s) {
+        const auto p = s.find("%n");
+        if (p != std::string::npos) s.replace(p, 2, std::to_string(t));
+        return s;
+    };
+    LabelCuenta.Caption = conCuenta(T(840));
+    LabelCuenta.font.color = t >= 1 && t <= 3 ? ui::colores::Black : C(g::ColorGranate);
+    if (t > 3) LabelFrase.Caption = conCuenta(T(841)) + " " + T(843);
+    else if (t == 0) LabelFrase.Caption = T(842) + " " + T(843);
+    else LabelFrase.Caption = T(637) + " " + T(636);
 }
 
 void Tprofe::ListCuesDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
@@ -144,8 +180,6 @@ void Tprofe::ConstruirPaginas() {
     Reparto = profe::Repartir(CortasCandidatas);
     PanelSelTit0.Show();
     LabelTit0.Caption = T(629);
-    LabelTit0.Left = PanelSelTit0.Width - 80;
-    TimerAyu0.Start();
     MostrarPagina(1);
     ListCues.Hide();
 }
@@ -162,8 +196,6 @@ void Tprofe::MostrarPagina(int p) {
 }
 
 void Tprofe::CambiarPagina() {
-    LabelActi.Left = PanelResul.Width / 2;
-    LabelTit1.Left = PanelResul.Width / 3;
     // The picks of the list being left belong to the page before.
     const int dejada = PaginaActual - 1;
     if (dejada >= 1 && dejada <= profe::kPaginas) {
@@ -177,8 +209,6 @@ void Tprofe::CambiarPagina() {
         return;
     }
     LabelTit0.Caption = T(630);
-    LabelTit0.Left = PanelSelTit0.Width - 80;
-    TimerAyu0.Start();
     CortasFinales.clear();
     for (int p = 1; p <= NumPaginas(); ++p) {
         const auto pagina = Reparto.Pagina(p);
@@ -211,6 +241,9 @@ void Tprofe::BotFraRetClick() {
     if (PaginaActual == 0) {
         Mostrar({&ListSel, &PanelSelTit0}, false);
         ListCues.Show();
+        // Back at the list: its count and what to keep, as at the end.
+        FraseActual = NumFrases() - 1;
+        Contestar(false);
         return;
     }
     LabelTit0.Caption = T(629);
@@ -225,8 +258,6 @@ void Tprofe::Resultados() {
     PanelResul.Show();
     BotImp.Show();
     Mostrar({&ListTit, &ListResProf, &ListPorque}, false);
-    tics_ = 0;
-    TimerAyu.Start();
     ListResulAct.Clear();
     ListResulAct.Add(std::string(9, ' ') + T(625));
     for (std::size_t k = 0; k < 2 && k < ActividadesOrden.size(); ++k)
@@ -257,6 +288,7 @@ void Tprofe::SeleccionarSolo(ui::ListBox& l, int i) {
 void Tprofe::DetalleProfesion(int r) {
     const int p = r - 2 >= 0 && r - 2 < static_cast<int>(ProfesionesResultado.size())
                       ? ProfesionesResultado[static_cast<std::size_t>(r - 2)] : 0;
+    profesionCaja_ = DetalleActivo ? p : 0;
     LabelTit3.Caption = DetalleActivo && r - 1 < ListResulProf.Count() ? ListResulProf.Items[static_cast<std::size_t>(r - 1)] : "";
     ListTit.Show();
     ListResProf.Hide();
@@ -322,9 +354,39 @@ void Tprofe::ListResulProfMouseUp() {
 
 void Tprofe::degradeMapa2MouseMove() { Mostrar({&ListTit, &ListResProf}, false); }
 
-void Tprofe::ListTitMouseDown() {
+void Tprofe::ListTitMouseDown(int y) {
+    // A heading names no study: nothing to open.
+    const auto e = profe::EstudioDeLinea(indice, profesionCaja_, LineaDeCaja(ListTit, y));
+    if (e.clase == profe::Clase::Ninguna) return;
+    estudioElegido_ = e;
     SalidaConAviso = true;
     BotAcabarClick();
+}
+
+// The study on its own screen, chosen there as a student browsing to it
+// would; false when that screen or the study is not to be found.
+bool Tprofe::AbrirEstudio(const profe::EstudioEnLinea& e) {
+    using buscar::Tipo;
+    const Tipo tipo = e.clase == profe::Clase::Grado ? Tipo::Grado
+                      : e.clase == profe::Clase::Superior ? Tipo::Superior : Tipo::Medio;
+    ui::Form* destino = tipo == Tipo::Grado ? static_cast<ui::Form*>(app.Find<TForm1>())
+                        : tipo == Tipo::Superior ? static_cast<ui::Form*>(app.Find<TForm8>())
+                                                 : static_cast<ui::Form*>(app.Find<TForm3>());
+    if (!destino || e.clase == profe::Clase::Ninguna) return false;
+    const auto& entradas = TBuscar::De(app).Indice().entradas;
+    const auto it = std::find_if(entradas.begin(), entradas.end(), [&](const buscar::Entrada& x) {
+        return x.tipo == tipo && x.destino.numero == e.numero;
+    });
+    if (it == entradas.end()) return false;
+    const buscar::Destino& d = it->destino;
+    destino->Show();
+    switch (tipo) {
+    case Tipo::Grado: static_cast<TForm1*>(destino)->AbrirGrado(d.numero, d.grupo); break;
+    case Tipo::Superior: static_cast<TForm8*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
+    default: static_cast<TForm3*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
+    }
+    destino->BringToFront();
+    return true;
 }
 
 void Tprofe::BotPorqueClick() {
@@ -404,8 +466,14 @@ void Tprofe::BotAcabarClick() {
     Tform0* hub = app.Find<Tform0>();
     bool si = false;
     if (SalidaConAviso) {
+        // Leaving through the studies box: what it announces, it opens.
         SalidaConAviso = false;
-        si = caja && caja->Avisar(T(649), T(650));
+        const profe::EstudioEnLinea e = estudioElegido_;
+        estudioElegido_ = {};
+        if (!caja || !caja->Avisar(T(649), T(650))) return;
+        salir();
+        if (!AbrirEstudio(e)) VolverAlInicio(app);
+        return;
     } else if (hub && hub->DesdeAsistente && MostrarAsistente) {
         salir();
         MostrarAsistente();
@@ -419,25 +487,16 @@ void Tprofe::BotAcabarClick() {
 }
 
 void Tprofe::FormCloseQuery(bool& puede) {
-    for (ui::Timer* t : {&TimerAyu0, &TimerAyu, &TimerFrase}) t->Stop();
+    TimerFrase.Stop();
     puede = false;
     BotAcabarClick();
 }
 
 void Tprofe::TimerFraseTimer() {
-    if (PanelFrase.Height < altoFrase_) PanelFrase.Height = std::min(altoFrase_, PanelFrase.Height + 10);
-    if (PanelFrase.Top > topFrase_) PanelFrase.Top = std::max(topFrase_, PanelFrase.Top - 5);
+    // Open in four steps: a tick takes a frame or more on a busy display, and
+    // a sentence that takes seconds to show is not read.
+    const int paso = (altoFrase_ + 3) / 4;
+    if (PanelFrase.Height < altoFrase_) PanelFrase.Height = std::min(altoFrase_, PanelFrase.Height + paso);
+    if (PanelFrase.Top > topFrase_) PanelFrase.Top = std::max(topFrase_, PanelFrase.Top - (paso + 1) / 2);
     if (PanelFrase.Height >= altoFrase_ && PanelFrase.Top <= topFrase_) TimerFrase.Stop();
-}
-
-void Tprofe::TimerAyuTimer() {
-    ++tics_;
-    if (LabelTit1.Left > 20) LabelTit1.Left -= 4;
-    if (tics_ > 70 && LabelActi.Left > 20) LabelActi.Left -= 4;
-    if (LabelActi.Left <= 20 && LabelTit1.Left <= 20) TimerAyu.Stop();
-}
-
-void Tprofe::TimerAyu0Timer() {
-    if (PanelSelTit0.Visible && LabelTit0.Left > 80) LabelTit0.Left -= 4;
-    else TimerAyu0.Stop();
 }

@@ -52,13 +52,12 @@ public:
     ui::Panel& PanelFrase = add<ui::Panel>("PanelFrase");
     ui::Label& LabelFrase0 = addIn<ui::Label>(PanelFrase, "LabelFrase0");
     ui::Label& LabelFrase = addIn<ui::Label>(PanelFrase, "LabelFrase");
+    ui::Label& LabelCuenta = addIn<ui::Label>(PanelFrase, "LabelCuenta");
     ui::Button& BotSi = addIn<ui::Button>(PanelFrase, "BotSi");
     ui::Button& BotNo = addIn<ui::Button>(PanelFrase, "BotNo");
 
     ui::ImageList& ImageListIconos = add<ui::ImageList>("ImageListIconos", 32, 32);
     ui::Timer& TimerFrase = add<ui::Timer>("TimerFrase", 1);
-    ui::Timer& TimerAyu = add<ui::Timer>("TimerAyu", 50);
-    ui::Timer& TimerAyu0 = add<ui::Timer>("TimerAyu0", 50);
 
     pantallas::DialogoImprimir impr{app};
 
@@ -79,13 +78,11 @@ public:
     void ListResulProfMouseUp();
     void PanelResulMouseMove() { ResultadoFijado = false; }
     void degradeMapa2MouseMove();
-    void ListTitMouseDown();
+    void ListTitMouseDown(int y);
     void BotPorqueClick();
     void BotImpClick();
     void BotAcabarClick();
     void TimerFraseTimer();
-    void TimerAyuTimer();
-    void TimerAyu0Timer();
 
     // Screen state.
     profe::Datos datos;
@@ -113,7 +110,11 @@ private:
     void Disenar();
     void Conectar();
     void Contestar(bool si);
-    void AbrirPanelFrase();
+    // The statement panel opens from its centre, under the list, so that
+    // the list's ticks show as they are answered and stay free to click.
+    void AbrirPanelFrase(bool final = false);
+    void MensajeFinal();
+    bool AbrirEstudio(const profe::EstudioEnLinea& e);
     void ConstruirPaginas();
     void CambiarPagina();
     void MostrarPagina(int p);
@@ -127,6 +128,7 @@ private:
 
     int topFrase_ = 0, altoFrase_ = 0;
     int ultimaAct_ = 0, ultimaProf_ = 0;
-    int tics_ = 0;
+    int profesionCaja_ = 0;              // the profession the studies box shows
+    profe::EstudioEnLinea estudioElegido_;  // the study clicked in it
     bool vestida_ = false;
 };

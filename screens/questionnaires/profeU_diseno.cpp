@@ -22,7 +22,8 @@ void Tprofe::Disenar() {
     ListCues.ItemHeight = 30;
     ListCues.MultiSelect = true;
     PanelSelTit0.SetBounds(40, 60, 944, 32);
-    LabelTit0.SetBounds(864, 6, 600, 20);
+    // The page lists' title stands whole from the start.
+    LabelTit0.SetBounds(80, 6, 944 - 80 - 12, 20);
     ListSel.SetBounds(40, 96, 944, 232);
     ListSel.MultiSelect = true;
     ListSel.ItemHeight = 21;
@@ -31,9 +32,9 @@ void Tprofe::Disenar() {
 
     PanelResul.SetBounds(40, 336, 944, 356);
     LabelTitulo.SetBounds(12, 6, 600, 22);
-    LabelActi.SetBounds(472, 36, 440, 20);
+    LabelActi.SetBounds(20, 36, 432, 20);
     ListResulAct.SetBounds(12, 60, 440, 66);
-    LabelTit1.SetBounds(314, 134, 440, 20);
+    LabelTit1.SetBounds(20, 134, 432, 20);
     ListResulProf.SetBounds(12, 158, 440, 188);
     Labeltit2.SetBounds(472, 6, 460, 22);
     LabelTit3.SetBounds(472, 30, 460, 22);
@@ -47,12 +48,15 @@ void Tprofe::Disenar() {
     BotImp.SetBounds(600, 700, 120, 40);
     BotAcabar.SetBounds(730, 700, 120, 40);
 
-    PanelFrase.SetBounds(212, 220, 600, 250);
-    LabelFrase0.SetBounds(20, 16, 560, 26);
-    LabelFrase.SetBounds(20, 52, 560, 120);
+    // Between the list's last line and the buttons.
+    PanelFrase.SetBounds(212, 520, 600, 174);
+    LabelFrase0.SetBounds(20, 10, 330, 24);
+    LabelCuenta.SetBounds(360, 10, 220, 24);
+    LabelCuenta.alignment = ui::Alignment::Right;
+    LabelFrase.SetBounds(20, 38, 560, 84);
     LabelFrase.WordWrap = true;
-    BotSi.SetBounds(170, 190, 120, 40);
-    BotNo.SetBounds(310, 190, 120, 40);
+    BotSi.SetBounds(170, 128, 120, 38);
+    BotNo.SetBounds(310, 128, 120, 38);
 }
 
 void Tprofe::Conectar() {
@@ -73,7 +77,7 @@ void Tprofe::Conectar() {
     ListResulProf.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { ListResulProfMouseUp(); };
     PanelResul.onMouseMove = [this](ui::Shift, int, int) { PanelResulMouseMove(); };
     degradeMapa2.onMouseMove = [this](ui::Shift, int, int) { degradeMapa2MouseMove(); };
-    ListTit.onMouseDown = [this](ui::MouseButton, ui::Shift, int, int) { ListTitMouseDown(); };
+    ListTit.onMouseDown = [this](ui::MouseButton, ui::Shift, int, int y) { ListTitMouseDown(y); };
     ListPorque.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
         c.brush.color = ListPorque.color;
         c.FillRect(r);
@@ -88,8 +92,6 @@ void Tprofe::Conectar() {
     BotImp.onClick = [this] { BotImpClick(); };
     BotAcabar.onClick = [this] { BotAcabarClick(); };
     TimerFrase.onTimer = [this] { TimerFraseTimer(); };
-    TimerAyu.onTimer = [this] { TimerAyuTimer(); };
-    TimerAyu0.onTimer = [this] { TimerAyu0Timer(); };
 }
 
 namespace {
@@ -136,7 +138,7 @@ void Tprofe::FormCreate() {
     for (const auto& comp : Components())
         if (auto* l = dynamic_cast<ui::Label*>(comp.get())) l->font.bold = false;
     LabelTitExpli.font.size = 9;
-    LabelTitulo.font.bold = LabelTit0.font.bold = LabelFrase0.font.bold = true;
+    LabelTitulo.font.bold = LabelTit0.font.bold = LabelFrase0.font.bold = LabelCuenta.font.bold = true;
     LabelTit0.font.color = C(g::ColorGranate);
     LabelFrase.font.size = 12;
     ListCues.font.size = 11;

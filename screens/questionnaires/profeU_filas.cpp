@@ -186,37 +186,52 @@ std::vector<int> ProfesionesDeActividad(const Datos& d, int actividad) {
 
 Indice IndiceDeEstudios(const std::vector<std::string>& fp2, const std::vector<std::array<int, 3>>& fpm) {
     Indice ind(static_cast<std::size_t>(g::kProfesiones + 1));
-    auto poner = [&ind](int p, std::vector<std::string> Estudios::*lista, const std::string& nombre) {
+    auto poner = [&ind](int p, std::vector<Estudio> Estudios::*lista, const std::string& nombre, int numero) {
         if (p < 1 || p > g::kProfesiones) return;
         auto& l = ind[static_cast<std::size_t>(p)].*lista;
-        if (l.size() < static_cast<std::size_t>(kEstudiosDeUnTipo)) l.push_back(nombre);
+        if (l.size() < static_cast<std::size_t>(kEstudiosDeUnTipo)) l.push_back({nombre, numero});
     };
     const auto& c = g::Cat();
     for (int d = 1; d <= c.carreran.cuenta; ++d)
-        for (int f = 5; f <= 8; ++f) poner(g::CampoGrado(d, f), &Estudios::grados, g::NombreGrado(d));
+        for (int f = 5; f <= 8; ++f) poner(g::CampoGrado(d, f), &Estudios::grados, g::NombreGrado(d), d);
     for (int t = 1; t <= c.fp.cuenta; ++t)
         for (int e = 18; e <= 23; ++e)
             poner(c.datfps.r.en(static_cast<std::size_t>(t), static_cast<std::size_t>(e)), &Estudios::superior,
-                  g::Recortar(c.fp.linea(t)));
+                  g::Recortar(c.fp.linea(t)), t);
     for (std::size_t t = 0; t < fp2.size() && t < fpm.size(); ++t)
-        for (int p : fpm[t]) poner(p, &Estudios::medio, g::Recortar(fp2[t]));
+        for (int p : fpm[t]) poner(p, &Estudios::medio, g::Recortar(fp2[t]), static_cast<int>(t + 1));
     return ind;
 }
 
-std::vector<std::string> LineasEstudios(const Indice& ind, int profesion) {
-    std::vector<std::string> v;
+namespace {
+// A profession's studies box, line by line, with what each line names.
+std::vector<EstudioEnLinea> Caja(const Indice& ind, int profesion) {
+    std::vector<EstudioEnLinea> v;
     if (profesion < 1 || profesion >= static_cast<int>(ind.size())) return v;
     const Estudios& e = ind[static_cast<std::size_t>(profesion)];
-    auto bloque = [&v](const std::string& cabecera, const std::vector<std::string>& nombres) {
-        if (nombres.empty()) return;
-        v.push_back("      " + cabecera + ":");
-        for (const auto& n : nombres) v.push_back(n);
+    auto bloque = [&v](const std::string& cabecera, Clase clase, const std::vector<Estudio>& estudios) {
+        if (estudios.empty()) return;
+        v.push_back({Clase::Ninguna, 0, "      " + cabecera + ":"});
+        for (const auto& s : estudios) v.push_back({clase, s.numero, s.nombre});
     };
-    bloque(T(627), e.grados);
-    bloque(T(47), e.superior);
-    bloque(T(113), e.medio);
+    bloque(T(627), Clase::Grado, e.grados);
+    bloque(T(47), Clase::Superior, e.superior);
+    bloque(T(113), Clase::Medio, e.medio);
     if (v.size() > static_cast<std::size_t>(kLineasEstudios)) v.resize(kLineasEstudios);
     return v;
+}
+}  // namespace
+
+std::vector<std::string> LineasEstudios(const Indice& ind, int profesion) {
+    std::vector<std::string> v;
+    for (auto& l : Caja(ind, profesion)) v.push_back(std::move(l.nombre));
+    return v;
+}
+
+EstudioEnLinea EstudioDeLinea(const Indice& ind, int profesion, int linea) {
+    const auto caja = Caja(ind, profesion);
+    if (linea < 0 || linea >= static_cast<int>(caja.size())) return {};
+    return caja[static_cast<std::size_t>(linea)];
 }
 
 std::vector<std::string> LineasPorque(const Datos& d, const PuntoActividad& p) {

@@ -93,8 +93,13 @@ std::vector<int> ProfesionesDeFrase(const Datos& d, int frase);
 std::vector<int> ProfesionesDeActividad(const Datos& d, int actividad);
 
 // The studies of each profession (1..250): degrees, GS titles, GM titles.
+enum class Clase { Ninguna, Grado, Superior, Medio };
+struct Estudio {
+    std::string nombre;
+    int numero = 0;  // its line of carreran, fp or fp2
+};
 struct Estudios {
-    std::vector<std::string> grados, superior, medio;
+    std::vector<Estudio> grados, superior, medio;
 };
 using Indice = std::vector<Estudios>;  // entry p for profession p
 // Built from the catalogue; `fp2` names and `datfpm` rows for the GM titles.
@@ -102,6 +107,14 @@ Indice IndiceDeEstudios(const std::vector<std::string>& fp2, const std::vector<s
 // A profession's studies as marked lines (at most 30): "      heading:" lines
 // then the names.
 std::vector<std::string> LineasEstudios(const Indice& ind, int profesion);
+// What line `linea` (0-based) of those lines names: the study, or Ninguna
+// for a heading or past the end.
+struct EstudioEnLinea {
+    Clase clase = Clase::Ninguna;
+    int numero = 0;
+    std::string nombre;
+};
+EstudioEnLinea EstudioDeLinea(const Indice& ind, int profesion, int linea);
 
 // The reasons of an activity's score, one line a sentence.
 std::vector<std::string> LineasPorque(const Datos& d, const PuntoActividad& p);

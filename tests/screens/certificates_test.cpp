@@ -282,7 +282,7 @@ TEST_F(Certificados, VueltaSegunQuienAbrio) {
                       "expect Tform0.visible = true\n"
                       "expect TCertifica.ListSelFp.visible = true\n"
                       "expect TCertifica.ListTitFP.visible = false\n"
-                      "expect TCertifica.TimerAyu.enabled = false\n"));
+                      "expect TCertifica.TimerAyuda.enabled = false\n"));
 }
 
 TEST_F(Certificados, DireccionDelServicioDeEmpleo) {
@@ -301,18 +301,25 @@ TEST_F(Certificados, DireccionDelServicioDeEmpleo) {
     g::WebEmpleo.clear();
 }
 
-TEST_F(Certificados, AyudaYTitulosSeDeslizan) {
+// The guide writes her help line by line; the titles stand whole inside
+// their bars from the start, never sliding in from outside them.
+TEST_F(Certificados, AyudaLineaALineaYTitulosEnSuSitio) {
     auto& hb = static_cast<ui::HeadlessBackend&>(app.backend());
     cert->Show();
     EXPECT_EQ(cert->LabelAyu1.Caption, "");
+    for (auto [panel, titulo] : {std::pair{&cert->PanelSelTit0, &cert->LabelTit1},
+                                 std::pair{&cert->PanelSelTit1, &cert->LabelTit2},
+                                 std::pair{&cert->PanelSelTit2, &cert->LabelTit3}}) {
+        EXPECT_GE(titulo->Left, 0) << titulo->Name;
+        EXPECT_LE(titulo->Left + titulo->Width, panel->Width) << titulo->Name;
+    }
+    const int antes = cert->LabelTit1.Left;
     hb.Advance(300 * 7 + 10);
     EXPECT_EQ(cert->LabelAyu1.Caption, "t562");
     EXPECT_EQ(cert->LabelAyu7.Caption, "t568");
-    hb.Advance(300 * 8);
+    hb.Advance(300 * 8 + 50 * 200);
     EXPECT_FALSE(cert->TimerAyuda.Enabled());
-    hb.Advance(50 * 200);
-    EXPECT_LE(cert->LabelTit1.Left, 30);
-    EXPECT_GT(cert->LabelTit1.Left, 26);
+    EXPECT_EQ(cert->LabelTit1.Left, antes);
 }
 
 // The keyboard alone, family to certificate: Enter on a row does what a click

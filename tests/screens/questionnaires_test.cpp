@@ -244,6 +244,11 @@ protected:
     }
 
     void EscribirFicheros() {
+        // The count and the end messages carry the number of ticked sentences.
+        std::string textos;
+        for (int i = 1; i <= g::kUltimoSlotCopiado; ++i)
+            textos += "t" + std::to_string(i) + (i == 840 || i == 841 ? " %n" : "") + "\n";
+        prog.Escribir("textos", textos);
         std::string cua, inte;
         for (int i = 1; i <= 8; ++i) cua += "Cualidad " + std::to_string(i) + "\n";
         for (int i = 1; i <= 6; ++i) inte += "Interes " + std::to_string(i) + "\n";
@@ -506,7 +511,7 @@ TEST_F(Cuestionarios, ProfesionesDeExtremoAExtremo) {
     EXPECT_FALSE(pro->ListCues.Enabled);
     for (int i = 0; i < 5; ++i) pro->botSiClick();  // past the introduction, yes to every statement
     EXPECT_EQ(pro->LabelFrase0.Caption, "t639");
-    EXPECT_EQ(pro->LabelFrase.Caption, "t634 t635 t636");
+    EXPECT_EQ(pro->LabelFrase.Caption, "t841 4 t843");
     EXPECT_TRUE(pro->ListCues.Enabled);
     EXPECT_EQ(pro->ListCues.Selected, std::vector<bool>(4, true));
     pro->BotFraSigClick();  // four kept: the end message again
@@ -547,10 +552,10 @@ TEST_F(Cuestionarios, ProfesionesDeExtremoAExtremo) {
     pro->BotImpClick();
     EXPECT_EQ(g::NombreAlumno, "Ana");
     EXPECT_TRUE(avisos.empty()) << avisos[0];
-    // A click on the studies asks to leave with the notice's second line.
+    // A click on a study asks to leave with the notice's second line.
     TForm4* caja = app.Find<TForm4>();
     app.QueueAnswer({ui::Answer::Kind::No, {}});
-    pro->ListTitMouseDown();
+    pro->ListTitMouseDown(pro->ListTit.ScrollRowHeight(0) + 4);
     EXPECT_EQ(caja->LabelNombre.Caption, "t649");
     EXPECT_EQ(caja->LabelNombre2.Caption, "t650");
     EXPECT_FALSE(pro->SalidaConAviso);
@@ -561,6 +566,116 @@ TEST_F(Cuestionarios, ProfesionesDeExtremoAExtremo) {
     EXPECT_TRUE(pro->Visible);
     app.QueueAnswer({ui::Answer::Kind::Yes, {}});
     pro->BotAcabarClick();
+    EXPECT_FALSE(pro->Visible);
+    EXPECT_TRUE(hub->Visible);
+}
+
+// The end of the statements says how many sentences are ticked and, when
+// next cannot go on, plainly how many to keep; it follows the ticks as they
+// change, and it stands under the list, which stays free to click.
+TEST_F(Cuestionarios, ProfesionesCuantasFrasesDejar) {
+    const struct {
+        std::vector<bool> si;  // the answers to the four statements
+        const char* cuenta;
+        const char* mensaje;
+        bool sigue;  // next goes on to the pages
+    } casos[] = {
+        {{true, true, true, true}, "t840 4", "t841 4 t843", false},
+        {{false, false, false, false}, "t840 0", "t842 t843", false},
+        {{true, false, true, false}, "t840 2", "t637 t636", true},
+    };
+    for (const auto& c : casos) {
+        pro->BotCuestioClick();
+        pro->Show();
+        pro->botSiClick();  // past the introduction
+        for (bool si : c.si) si ? pro->botSiClick() : pro->BotNoClick();
+        EXPECT_TRUE(pro->LabelCuenta.Visible) << c.cuenta;
+        EXPECT_EQ(pro->LabelCuenta.Caption, c.cuenta);
+        EXPECT_EQ(pro->LabelFrase.Caption, c.mensaje);
+        EXPECT_FALSE(pro->BotSi.Visible) << "the list answers the end message, not a yes";
+        EXPECT_GE(pro->PanelFrase.Top, pro->ListCues.Top + pro->ListCues.Height) << c.cuenta;
+        pro->BotFraSigClick();
+        EXPECT_EQ(pro->PaginaActual, c.sigue ? 1 : 0) << c.cuenta;
+        if (!c.sigue) {
+            EXPECT_TRUE(pro->PanelFrase.Visible);
+            EXPECT_EQ(pro->LabelFrase.Caption, c.mensaje) << "asked again, it says the same plainly";
+        }
+    }
+    // Ticking and unticking on the list changes the count and the message.
+    pro->BotCuestioClick();
+    pro->botSiClick();
+    for (int i = 0; i < 4; ++i) pro->botSiClick();
+    pro->ListCues.ItemIndex = 0;
+    pro->ListCuesMouseUp();
+    EXPECT_EQ(pro->LabelCuenta.Caption, "t840 3");
+    EXPECT_EQ(pro->LabelFrase.Caption, "t637 t636");
+    for (int i : {1, 2, 3}) {
+        pro->ListCues.ItemIndex = i;
+        pro->ListCuesMouseUp();
+    }
+    EXPECT_EQ(pro->LabelCuenta.Caption, "t840 0");
+    EXPECT_EQ(pro->LabelFrase.Caption, "t842 t843");
+    // Back from the first page to the list: the count shows again.
+    pro->ListCues.ItemIndex = 0;
+    pro->ListCuesMouseUp();
+    pro->BotFraSigClick();
+    ASSERT_EQ(pro->PaginaActual, 1);
+    EXPECT_FALSE(pro->PanelFrase.Visible);
+    pro->BotFraRetClick();
+    EXPECT_TRUE(pro->ListCues.Visible);
+    EXPECT_TRUE(pro->LabelCuenta.Visible);
+    EXPECT_EQ(pro->LabelCuenta.Caption, "t840 1");
+}
+
+// Each line of a profession's studies box names what a click on it opens:
+// headings open nothing.
+TEST_F(Cuestionarios, ProfesionesCadaLineaDeEstudiosSuEstudio) {
+    using profe::Clase;
+    const struct {
+        int linea;
+        Clase clase;
+        int numero;
+        const char* nombre;
+    } casos[] = {
+        {0, Clase::Ninguna, 0, "      t627:"}, {1, Clase::Grado, 2, "Grado B"},
+        {2, Clase::Ninguna, 0, "      t47:"},  {3, Clase::Superior, 2, "Titulo GS"},
+        {4, Clase::Ninguna, 0, "      t113:"}, {5, Clase::Medio, 2, "Cuidados de enfermería"},
+        {6, Clase::Ninguna, 0, ""},            {-1, Clase::Ninguna, 0, ""},
+    };
+    for (const auto& c : casos) {
+        const profe::EstudioEnLinea e = profe::EstudioDeLinea(pro->indice, 1, c.linea);
+        EXPECT_EQ(e.clase, c.clase) << c.linea;
+        EXPECT_EQ(e.numero, c.numero) << c.linea;
+        EXPECT_EQ(e.nombre, c.nombre) << c.linea;
+    }
+}
+
+// Leaving through the studies box: a heading asks nothing; a study asks,
+// and yes leaves the questionnaire for that study's screen, or for the main
+// screen when the study cannot be opened (no study screens here).
+TEST_F(Cuestionarios, ProfesionesSalidaPorLosEstudios) {
+    pro->BotCuestioClick();
+    pro->Show();
+    pro->botSiClick();
+    for (bool si : {true, false, false, false}) si ? pro->botSiClick() : pro->BotNoClick();
+    pro->BotFraSigClick();
+    pro->ListSel.ItemIndex = 0;
+    pro->ListSelMouseUp();
+    pro->BotFraSigClick();
+    pro->ListSel.ItemIndex = 0;
+    pro->ListSelMouseUp();
+    pro->BotFraSigClick();
+    pro->ListResulProfMouseMove(pro->ListResulProf.ItemHeight + 2);
+    ASSERT_EQ(pro->ListTit.Text(), "      t627:\nGrado B\n      t47:\nTitulo GS\n      t113:\nCuidados de enfermería");
+    TForm4* caja = app.Find<TForm4>();
+    caja->LabelNombre.Caption.clear();
+    pro->ListTitMouseDown(4);  // the heading
+    EXPECT_TRUE(caja->LabelNombre.Caption.empty()) << "a heading asks nothing";
+    EXPECT_TRUE(pro->Visible);
+    app.QueueAnswer({ui::Answer::Kind::Yes, {}});
+    pro->ListTitMouseDown(pro->ListTit.ScrollRowHeight(0) + 4);
+    EXPECT_EQ(caja->LabelNombre.Caption, "t649");
+    EXPECT_EQ(caja->LabelNombre2.Caption, "t650");
     EXPECT_FALSE(pro->Visible);
     EXPECT_TRUE(hub->Visible);
 }
