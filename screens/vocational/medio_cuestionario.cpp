@@ -128,7 +128,7 @@ void TForm3::ListarEnunciados() {
 void TForm3::ListGMDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = ListGM.EffectiveColor();
     c.FillRect(r);
-    ImageListIconos.Draw(c, r.left + 2, r.top + 2, i);
+    ImageListIconos.Draw(c, r.left + 2, r.top + 2, cuesgm::IconoDeEnunciado(i + 1));
     c.brush.style = ui::BrushStyle::Clear;
     c.TextOut(r.left + 35 + 6, r.top + 2 + 8, ListGM.Items[static_cast<std::size_t>(i)]);
 }

@@ -73,6 +73,7 @@ void TForm8::OcultarTodo() {
 
 void TForm8::MostrarMenu() {
     OcultarTodo();
+    Lugares.OlvidarRegreso();
     Lugares.ModoPorTitulo = Lugares.ModoPorLugar = false;
     Lugares.RejaConTitulos = false;
     Mostrar({&PanelFP, &LabelFP1}, true);
@@ -82,6 +83,7 @@ void TForm8::MostrarMenu() {
 
 void TForm8::MenuFP1Click() {
     OcultarTodo();
+    Lugares.OlvidarRegreso();
     PanelFP.Hide();
     Lugares.ModoPorTitulo = true;
     Lugares.ModoPorLugar = false;
@@ -114,10 +116,10 @@ void TForm8::MostrarDesplegable(bool visible) {
 void TForm8::ListPreFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = ListPreFam.EffectiveColor();
     c.FillRect(r);
-    int icono = 9;  // the extra families' rows
-    if (NivelGrupos) icono = familias::IconoGrupo(i);
+    int icono = 9;
+    if (NivelGrupos) icono = familias::IconoGrupo(Nivel::Superior, i);
     else if (i == 0) icono = 43;
-    else if (i <= 3 && i < static_cast<int>(FilaFamilia.size()))
+    else if (i < static_cast<int>(FilaFamilia.size()))
         icono = familias::IconoFamilia(Nivel::Superior, FilaFamilia[static_cast<std::size_t>(i)]);
     ImageListIconos.Draw(c, r.left + 2, r.top + 2, icono);
     c.brush.style = ui::BrushStyle::Clear;
@@ -337,6 +339,13 @@ void TForm8::BotRetrocederFPClick() {
         PanelSelTit.Caption.clear();
         listSelFP.Clear();
         Mostrar({&PanelFpTit, &listSelFP}, true);
+        return;
+    }
+    // A title opened from the places grid goes back to those places.
+    TimerParpadeo.Stop();
+    Mostrar({&PanelFpTit, &listSelFP}, false);
+    if (Lugares.VolverALugares()) {
+        Mostrar({&PanelCarSel, &PanelSelTit, &BotRetrocederFP}, true);
         return;
     }
     MostrarMenu();
