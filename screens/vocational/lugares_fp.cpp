@@ -515,7 +515,8 @@ std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
 
 VistaLugares::Informe VistaLugares::InformeDelLugar() const {
     Informe inf;
-    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(113));
+    // The report names the level it lists: grado medio or grado superior.
+    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(nivel_ == Nivel::Superior ? 47 : 113));
     auto filas = FilasDelLugar();
     filas.push_back({NotaDeEjemplo(RegionElegida), "", 0});
     for (const auto& f : filas) {

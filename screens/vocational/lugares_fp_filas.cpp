@@ -229,10 +229,11 @@ Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares
 
 PartesLugar PartesDeLugar(std::string_view nombre) {
     constexpr int kAnchoPueblo = 17;
-    const std::string cabeza = g::ColumnasTexto(nombre, 1, kAnchoPueblo);
-    if (const auto guion = cabeza.find(" - "); guion != std::string::npos)
-        return {g::Recortar(cabeza.substr(0, guion)), g::Recortar(std::string(nombre.substr(guion + 3)))};
-    return {g::Recortar(cabeza), g::Recortar(g::ColumnasTexto(nombre, kAnchoPueblo + 1, 0))};
+    // "district - centre": the separator comes before any padding of a town.
+    if (const auto guion = nombre.find(" - "); guion != std::string_view::npos &&
+                                               nombre.substr(0, guion).find("  ") == std::string_view::npos)
+        return {g::Recortar(std::string(nombre.substr(0, guion))), g::Recortar(std::string(nombre.substr(guion + 3)))};
+    return {g::Recortar(g::ColumnasTexto(nombre, 1, kAnchoPueblo)), g::Recortar(g::ColumnasTexto(nombre, kAnchoPueblo + 1, 0))};
 }
 
 std::string Mayusculas(std::string_view utf8) {

@@ -113,7 +113,8 @@ void TForm3::pilotoTimer() {
 
 void TForm3::Ayuda(const std::string& texto, int izquierda, int arriba) {
     LabAyuGM.Caption = texto;
-    LabAyuGM.SetBounds(izquierda, arriba, 400, 60);
+    // Three lines of the help's letter: the longer languages need them.
+    LabAyuGM.SetBounds(izquierda, arriba, 400, 74);
     HeliPeque.SetBounds(izquierda - 85, arriba - 12, HeliPeque.Width, HeliPeque.Height);
     TimerAyu.Start();
 }

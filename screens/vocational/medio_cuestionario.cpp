@@ -200,7 +200,8 @@ void TForm3::BitFleGMdeClick() {
         static_cast<int>(InformeCuestionarioGM.size()), 3 + static_cast<int>(Respuestas.size()))));
     InformeCuestionarioGM.push_back("");
     CabeceraPagina2 = static_cast<int>(InformeCuestionarioGM.size());
-    InformeCuestionarioGM.push_back(T(595));
+    // Page 2 ticks activities: the report says so.
+    InformeCuestionarioGM.push_back(T(820));
     InformeCuestionarioGM.push_back("");
     cuesgm::Marcas m;
     for (int f : filas) {

@@ -12,7 +12,7 @@ Exit status 0 when the file is sound, 1 otherwise (every fault is listed).
 """
 import sys
 
-SLOTS = 774
+SLOTS = 820
 
 # Byte capacity of the variable each slot is copied into ("a-b: n" ranges).
 CAPACITIES = """
@@ -52,7 +52,7 @@ CAPACITIES = """
 677: 10; 678: 25; 689: 70; 690-692: 10; 693: 15; 694: 30; 695: 70; 696: 40;
 697-698: 60; 699: 30; 700: 45; 701-702: 65;
 711-715: 60; 716: 35; 717: 30; 718: 22; 719: 30; 720: 32;
-721: 35; 722: 50; 723-725: 55; 726: 70; 727-732: 55; 733: 20; 734-749: 45; 750-752: 20; 753-767: 75; 768-774: 75
+721: 35; 722: 50; 723-725: 55; 726: 70; 727-732: 55; 733: 20; 734-749: 45; 750-752: 20; 753-767: 75; 768-774: 75; 820: 75
 """
 
 # The table line itself is cut at 75 bytes when it is loaded.
@@ -117,8 +117,8 @@ def check(path):
             elif size > LINE_LIMIT:
                 faults.append("%s: %d bytes, table lines hold %d"
                               % (where, size, LINE_LIMIT))
-        elif n <= SLOTS and line != "":
-            faults.append("%s: slot %d is not used and must stay empty"
+        elif n <= SLOTS and line not in ("", "-"):
+            faults.append("%s: slot %d is not used and must stay empty (or \"-\")"
                           % (where, n))
         if "\t" in line:
             faults.append("%s: tab character" % where)
