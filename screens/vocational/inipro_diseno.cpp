@@ -22,8 +22,10 @@ TFIniPro::TFIniPro(ui::Application& app) : ui::Form(app, "TFIniPro") {
 
 void TFIniPro::Disenar() {
     ColocarPiel({degradeMapa2, TilArr, TilIzq, TilDer});
-    LabelFPIp1.SetBounds(40, 34, 680, 38);
-    LabelAno.SetBounds(740, 34, 250, 38);
+    // The year stands at the right edge; Basque's "Ikasturtea" needs the room.
+    LabelFPIp1.SetBounds(40, 34, 610, 38);
+    LabelAno.SetBounds(654, 34, 340, 38);
+    LabelAno.alignment = ui::Alignment::Right;
     LabelAno.alignment = ui::Alignment::Right;
     LabelFPIp1.Transparent = true;
     LabelAno.Transparent = true;

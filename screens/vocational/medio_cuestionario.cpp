@@ -55,7 +55,8 @@ void TForm3::DisenarCuestionario() {
     BotSalirCues.SetBounds(20, 676, 130, 34);
     BotImprimirCuesGM.SetBounds(842, 676, 158, 34);
     // Beside the map, clear of the places grid on its right.
-    ListPeque.SetBounds(50, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa - 40, 270);
+    // Under the map and as wide: the proposed titles read whole.
+    ListPeque.SetBounds(20, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa, 270);
     ListPeque.style = ui::ListStyle::OwnerDrawFixed;
     ListPeque.ItemHeight = kFilaItem;
     LabelPeque.SetBounds(70, ListPeque.Top - 24, g::kAnchoMapa, 20);

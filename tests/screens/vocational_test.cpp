@@ -238,7 +238,7 @@ TEST_F(FpMedio, PueblosSinRepetirElAnterior) {
         {34, false, false, {{"Ciutat Vella - IE", 2}, {"Vilafranca", 4}, {"Sabadell", 6}, {"Vilafranca", 7}}},
         // Long names: 35 characters tell the two Ciutat Vella centres apart.
         {34, false, true, {{"Ciutat Vella - IES 1", 2}, {"Ciutat Vella - IES 2", 3}, {"Vilafranca       IES 1", 4},
-                           {"Sabadell | IES", 6}, {"Vilafranca       IES 2", 7}}},
+                           {"Sabadell         IES", 6}, {"Vilafranca       IES 2", 7}}},
     };
     for (const auto& c : casos) EXPECT_EQ(pueblos(c.provincia, c.todo, c.largos), c.pueblos) << c.provincia;
 }
@@ -527,7 +527,7 @@ TEST_F(FpMedio, LaFilaDeSalidaLlevaALosLugares) {
 TEST_F(FpMedio, ElCuestionarioImpresoNombraLasActividadesMarcadas) {
     f3->DesdeItinerarios = true;
     f3->AbrirCuestionario();
-    ASSERT_TRUE(Guion("click TForm3.ListGM row 0\nclick TForm3.BitFleGMde\n"
+    ASSERT_TRUE(Guion("click TForm3.ListGM row 0\nclick TForm3.ListGM row 1\nclick TForm3.BitFleGMde\n"
                       "click TForm3.ListGM2 row 0\nclick TForm3.ListGM2 row 2\nclick TForm3.BitFleGMde\n"));
     f3->ListGMMouseUp(5, f3->ListGM.ItemRect(1).top + 2);
     Avanzar(100 * 40);
