@@ -187,6 +187,14 @@ void TForm8::ListTitFPMouseUp(int x, int y) {
 
 // ---- a chosen title and its menu ------------------------------------------------------
 
+int TForm8::FamiliaDelTitulo(int titulo) {
+    for (int f = 1; f <= familias::NumFamilias(Nivel::Superior); ++f) {
+        const auto ts = familias::TitulosDeFamilia(Nivel::Superior, f);
+        if (std::find(ts.begin(), ts.end(), titulo) != ts.end()) return f;
+    }
+    return 0;
+}
+
 void TForm8::AbrirTitulo(int titulo) {
     TituloElegidoGS = titulo;
     Mostrar({&PanelFP, &PanelSel, &ListPreFam, &PanelEstadistica, &BotImprimir, &botTodaFP, &BotInternetC}, false);
@@ -274,6 +282,23 @@ void TForm8::ButtonEstad3Click() { Estadistica(3); }
 void TForm8::MenuFpTit6Click() {
     PanelEstadistica.Hide();
     TimerParpadeo.Stop();
+    // A title opened from the places grid was not reached through its family:
+    // its group and family are opened now, as if clicked.
+    const int familia = FamiliaDelTitulo(TituloElegidoGS);
+    if (familia > 0 && (NivelGrupos || familia != FamiliaElegida)) {
+        int grupo = 0;
+        for (int gr = 1; gr <= 9 && grupo == 0; ++gr) {
+            const auto fs = familias::FamiliasDeGrupo(Nivel::Superior, gr);
+            if (std::find(fs.begin(), fs.end(), familia) != fs.end()) grupo = gr;
+        }
+        if (grupo > 0) {
+            ListarGrupos();
+            PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
+            const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
+            if (f != FilaFamilia.end())
+                PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+        }
+    }
     Mostrar({&listSelFP, &PanelFpTit, &PanelFP}, false);
     Mostrar({&PanelSel, &ListPreFam, &BotRetrocederFP, &PanelSelTit}, true);
     PanelSelTit.Caption = T(578);

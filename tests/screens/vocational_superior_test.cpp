@@ -446,4 +446,23 @@ TEST_F(FpSuperior, ElIconoSigueALaFamilia) {
     EXPECT_EQ(familias::FamiliaDeCodigo('0'), 0);
 }
 
+// A title opened from the places grid: "another title of the family" lists
+// its own family, and Back from its menu returns to the places.
+TEST_F(FpSuperior, TituloAbiertoEnLosLugares) {
+    f8->Show();
+    ASSERT_TRUE(Guion("click TForm8.MenuFP2\n"));
+    f8->Lugares.ElegirRegion(2);
+    ASSERT_TRUE(Guion("click TForm8.ListSelLugFP row 0\ndblclick TForm8.reja row 1\n"
+                      "expect TForm8.PanelFpTit.visible = true\n"
+                      "click TForm8.BotRetrocederFP\n"
+                      "expect TForm8.PanelFpTit.visible = false\n"
+                      "expect TForm8.reja.visible = true\n"
+                      "expect TForm8.PanelCarSel.caption = \"Prov 11\"\n"
+                      "dblclick TForm8.reja row 1\n"
+                      "click TForm8.MenuFpTit6\n"
+                      "expect TForm8.ListTitFP.items = \"Titulo GS|Titulo GS dos\"\n"
+                      "expect TForm8.ListPreFam.items[1] = \"Fam GS uno\"\n"
+                      "expect TForm8.ListTitFP.visible = true\n"));
+}
+
 }  // namespace
