@@ -104,9 +104,11 @@ void TFIniPro::FormCreate() {
     ReglaGeometria(*this);
     AspectoComun(*this);
     Lugares.PanelMapa.font.size = 9;
-    LabelFPIp1.font.size = 22;
+    // 20 points, not 22: Basque's title and year need 966 px at 22 on a
+    // line of 954.
+    LabelFPIp1.font.size = 20;
     LabelFPIp1.font.color = kAzulMarino;
-    LabelAno.font.size = 22;
+    LabelAno.font.size = 20;
     LabelAno.font.color = C(g::ColorTexto);
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelAyu0), static_cast<ui::Control*>(&PanelSelTit0),
                            static_cast<ui::Control*>(&PanelSelTit), static_cast<ui::Control*>(&PanelCarSel)})
