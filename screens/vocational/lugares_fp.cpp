@@ -14,7 +14,7 @@ namespace lugares {
 
 namespace {
 constexpr int kAltoFila = 18;
-constexpr int kAnchoPueblo = 150, kAnchoTelefono = 80, kAnchoBarra = 18;
+constexpr int kAnchoPueblo = 160, kAnchoTelefono = 76, kAnchoBarra = 18;
 
 std::string NombreComarca(int n) { return g::CatFp().comarca[static_cast<std::size_t>(n)].str(); }
 
