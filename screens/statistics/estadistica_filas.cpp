@@ -216,8 +216,11 @@ std::vector<FilaUna> FilasUna(const Grafico& gr, int primero) {
         FilaUna f;
         f.fila = r;
         f.item = i;
-        f.etiqueta = it.etiqueta;
         f.roja = !it.etiqueta.empty() && it.etiqueta[0] == '-';
+        // A family heading is told by its colour: its "-" (and the extras'
+        // "|") are the list's markup, not text.
+        const auto desde = it.etiqueta.find_first_not_of("-|");
+        f.etiqueta = !f.roja ? it.etiqueta : desde == std::string::npos ? std::string() : it.etiqueta.substr(desde);
         f.barra.arriba = kAltoFilaUna * r;
         f.barra.abajo = f.barra.arriba + kAltoBarra;
         f.barra.fin = kOrigen + LargoBarra(gr.modo, it.valor);

@@ -83,4 +83,14 @@ std::string Enunciado(int fila) {
     return g::QuitarBlancosFinales(g::CatFp().enunciado[static_cast<std::size_t>(fila)].vista());
 }
 
+int IconoDeEnunciado(int fila) {
+    // making and mending (wrench), electricity and computing (lightning),
+    // caring for people (heart), the public and selling (cart), the office
+    // (briefcase), cooking and tourism (cup), art, image and fashion
+    // (palette), the outdoors (leaf), vehicles and engines (car), science and
+    // the laboratory (flask), where each cycle is studied (magnifier).
+    static constexpr int kIcono[kEnunciados] = {19, 3, 13, 32, 31, 33, 42, 21, 14, 8, 10};
+    return fila >= 1 && fila <= kEnunciados ? kIcono[fila - 1] : 9;
+}
+
 }  // namespace cuesgm

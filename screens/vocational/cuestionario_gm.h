@@ -46,5 +46,8 @@ std::vector<Fila> Resultado(const Marcas& m, const std::string& familia);
 std::string TextoItem(int item);
 std::string CodigoItem(int item);
 std::string Enunciado(int fila);
+// The picture beside statement row 1..11 (the main screen's icons): what the
+// statement is about; the way out is the search by place.
+int IconoDeEnunciado(int fila);
 
 }  // namespace cuesgm

@@ -1,6 +1,9 @@
 #include "familias_fp.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "catalogo.h"
 #include "catalogo_fp.h"
@@ -13,6 +16,21 @@ namespace g = globales;
 namespace {
 const g::Tabla60& Nombres(Nivel n) { return n == Nivel::Medio ? g::CatFp().fp2Familias : g::Cat().fpFamilias; }
 const g::Tabla60& Titulos(Nivel n) { return n == Nivel::Medio ? g::CatFp().fp2 : g::Cat().fp; }
+
+// The grado medio titles' records (their family) are read once per program
+// folder; the screens that own the file report it when it is missing.
+const registros::DatFpm* RegistrosMedio() {
+    static std::string carpeta;
+    static std::unique_ptr<registros::DatFpm> d;
+    std::error_code e;
+    const std::string aqui = std::filesystem::current_path(e).string();
+    if (!d || carpeta != aqui) {
+        carpeta = aqui;
+        d = std::make_unique<registros::DatFpm>();
+        if (!registros::LeerFichero(registros::DatFpm::fichero, *d)) d->r = {};
+    }
+    return d.get();
+}
 }  // namespace
 
 std::vector<Grupo> Grupos(Nivel n) {
@@ -77,18 +95,41 @@ std::vector<int> TitulosDeFamilia(Nivel n, int f) {
     return v;
 }
 
-int IconoGrupo(int fila) {
-    static constexpr int kIcono[] = {1, 2, 5, 12, 0, 9, 19, 16, 21};
-    return fila >= 0 && fila < 9 ? kIcono[fila] : 9;
+int FamiliaProfesional(Nivel n, int f) {
+    const auto titulos = TitulosDeFamilia(n, f);
+    for (int t : titulos) {
+        const auto fila = static_cast<std::size_t>(t);
+        const int cod = n == Nivel::Medio ? RegistrosMedio()->r.en(fila, registros::FpmCampo::familia)
+                                          : g::Cat().datfps.r.en(fila, registros::FpsCampo::familia);
+        if (cod >= 1 && cod <= kFamiliasProfesionales) return cod;
+    }
+    // The art-and-design studies are the list's last line and carry no family.
+    if (!titulos.empty() && titulos.back() == Titulos(n).cuenta) return kArtesYArtesanias;
+    return 0;
 }
 
-int IconoFamilia(Nivel n, int f) {
-    static constexpr int kMedio[] = {1, 31, 39, 2, 32, 3, 36, 28, 33, 0, 18, 37, 19, 12, 38, 8, 35, 21, 16, 14, 41, 42, 9};
-    static constexpr int kSuperior[] = {1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0,  18,
-                                        37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
-    // Families past the table: the generic one.
-    if (n == Nivel::Medio) return f >= 1 && f <= 23 ? kMedio[f - 1] : 9;
-    return f >= 1 && f <= 26 ? kSuperior[f - 1] : 9;
+int IconoDeFamiliaProfesional(int familia) {
+    // sports, administration, agriculture, graphic arts, arts and crafts,
+    // trade, building, electricity, energy and water; mechanics, hospitality,
+    // personal image, image and sound, food, extractive industries,
+    // computing, installation, wood, maritime, chemistry, health, safety and
+    // environment, community services, textiles, vehicles, glass.
+    static constexpr int kIcono[kFamiliasProfesionales] = {1,  31, 39, 2,  42, 32, 4,  3,  36, 28, 33, 34, 0,
+                                                           18, 9,  37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41};
+    return familia >= 1 && familia <= kFamiliasProfesionales ? kIcono[familia - 1] : 9;
+}
+
+int FamiliaDeCodigo(char codigo) {
+    if (codigo >= '1' && codigo <= '9') return codigo - '0';
+    if (codigo >= 'A' && codigo < 'A' + kFamiliasProfesionales - 9) return codigo - 'A' + 10;
+    return 0;
+}
+
+int IconoFamilia(Nivel n, int f) { return IconoDeFamiliaProfesional(FamiliaProfesional(n, f)); }
+
+int IconoGrupo(Nivel n, int fila) {
+    const auto fams = FamiliasDeGrupo(n, fila + 1);
+    return fams.empty() ? 9 : IconoFamilia(n, fams[0]);
 }
 
 }  // namespace familias

@@ -18,6 +18,7 @@ struct Grupo {
     int familia[3] = {0, 0, 0};
 };
 inline constexpr int kGrupoConExtras = 6;
+inline constexpr int kFamiliasProfesionales = 26, kArtesYArtesanias = 5;
 
 std::vector<Grupo> Grupos(Nivel n);
 int NumFamilias(Nivel n);
@@ -33,8 +34,18 @@ std::vector<int> FamiliasDeGrupo(Nivel n, int g);
 std::string NombreFamilia(Nivel n, int f);
 std::vector<int> TitulosDeFamilia(Nivel n, int f);
 
-// Icons of the main screen's family icons: a group row, and a family number.
-int IconoGrupo(int fila);
+// The professional family (1..26, the catalogue's order: 1 sports ... 26
+// glass and ceramics) a family of the level's list stands for, read from its
+// titles; the art-and-design studies, whose title has no family, stand for
+// arts and crafts (5). 0 when none.
+int FamiliaProfesional(Nivel n, int f);
+// The icon of a professional family, and of a list's family through it: the
+// picture follows what the family is, wherever it stands in the list.
+int IconoDeFamiliaProfesional(int familia);
+// A family's code character (1-9, then A-Q) as its number; 0 for any other.
+int FamiliaDeCodigo(char codigo);
 int IconoFamilia(Nivel n, int f);
+// A group's icon is that of its first family.
+int IconoGrupo(Nivel n, int fila);
 
 }  // namespace familias

@@ -12,8 +12,6 @@ using namespace pantallas;
 namespace g = globales;
 
 namespace {
-// Icons of the main screen's family pictures for the nine areas.
-constexpr int kIconoArea[inipro::kAreas] = {1, 2, 37, 33, 8, 16, 19, 38, 10};
 constexpr int kPasosAyuda = 15, kFotogramasGuia = 8;
 constexpr int kLineasAyuda = 6, kPrimerTextoAyuda = 568;
 constexpr int kAyu0Desde = 302, kAyu0Hasta = 80, kAyu0Paso = 4;
@@ -104,7 +102,9 @@ void TFIniPro::TimerAyuTimer() {
 void TFIniPro::ListSelFpDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = ListSelFp.EffectiveColor();
     c.FillRect(r);
-    ImageListIconos.Draw(c, r.left + 2, r.top + 2, i >= 0 && i < inipro::kAreas ? kIconoArea[i] : 1);
+    const auto& areas = inipro::Programas().areas;
+    ImageListIconos.Draw(c, r.left + 2, r.top + 2,
+                         i >= 0 && i < inipro::kAreas ? inipro::IconoDeArea(areas[static_cast<std::size_t>(i + 1)]) : 9);
     c.brush.style = ui::BrushStyle::Clear;
     c.TextOut(r.left + 40, r.top + 10, ListSelFp.Items[static_cast<std::size_t>(i)]);
 }
@@ -292,8 +292,15 @@ void TFIniPro::Imprimir(const inipro::Informe& inf) {
 
 void TFIniPro::BotRetrocederFPClick() {
     if (ModoPorLugar()) {
-        if (Lugares.RetrocederPorLugar() == lugares::VistaLugares::Paso::Menu) Salir();
-        else Listsel.Hide();
+        const auto paso = Lugares.RetrocederPorLugar();
+        if (paso == lugares::VistaLugares::Paso::Menu) {
+            Salir();
+            return;
+        }
+        Listsel.Hide();
+        // Back on the map the grid has nothing to show: it goes with its headings.
+        if (paso == lugares::VistaLugares::Paso::Mapa)
+            Mostrar({&Lugares.reja, &Lugares.LabelEjemplo, &PanelSelTit, &PanelCarSel, &BotImprimir}, false);
         return;
     }
     if (!ListSelFp.Visible) {

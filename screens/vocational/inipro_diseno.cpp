@@ -22,8 +22,10 @@ TFIniPro::TFIniPro(ui::Application& app) : ui::Form(app, "TFIniPro") {
 
 void TFIniPro::Disenar() {
     ColocarPiel({degradeMapa2, TilArr, TilIzq, TilDer});
-    LabelFPIp1.SetBounds(40, 34, 680, 38);
-    LabelAno.SetBounds(740, 34, 250, 38);
+    // The year stands at the right edge; Basque's "Ikasturtea" needs the room.
+    LabelFPIp1.SetBounds(40, 34, 610, 38);
+    LabelAno.SetBounds(654, 34, 340, 38);
+    LabelAno.alignment = ui::Alignment::Right;
     LabelAno.alignment = ui::Alignment::Right;
     LabelFPIp1.Transparent = true;
     LabelAno.Transparent = true;
@@ -102,9 +104,11 @@ void TFIniPro::FormCreate() {
     ReglaGeometria(*this);
     AspectoComun(*this);
     Lugares.PanelMapa.font.size = 9;
-    LabelFPIp1.font.size = 22;
+    // 20 points, not 22: Basque's title and year need 966 px at 22 on a
+    // line of 954.
+    LabelFPIp1.font.size = 20;
     LabelFPIp1.font.color = kAzulMarino;
-    LabelAno.font.size = 22;
+    LabelAno.font.size = 20;
     LabelAno.font.color = C(g::ColorTexto);
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelAyu0), static_cast<ui::Control*>(&PanelSelTit0),
                            static_cast<ui::Control*>(&PanelSelTit), static_cast<ui::Control*>(&PanelCarSel)})

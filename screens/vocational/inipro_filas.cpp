@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cargadores.h"
+#include "familias_fp.h"
 #include "globales.h"
 #include "informe.h"
 #include "textos.h"
@@ -105,6 +106,12 @@ std::vector<Fila> FilasDeArea(const Catalogo& c, std::string_view codigo) {
 }
 
 bool EsAreaDeLugares(const Area& a) { return !a.codigo.empty() && a.codigo[0] == '0'; }
+
+int IconoDeArea(const Area& a) {
+    constexpr int kLupa = 10;
+    if (EsAreaDeLugares(a)) return kLupa;
+    return familias::IconoDeFamiliaProfesional(a.codigo.empty() ? 0 : familias::FamiliaDeCodigo(a.codigo[0]));
+}
 
 bool EsCabecera(const Catalogo& c, int p) {
     return std::find(c.cabeceras.begin(), c.cabeceras.end(), p) != c.cabeceras.end();

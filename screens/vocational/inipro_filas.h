@@ -63,6 +63,9 @@ struct Fila {
 std::vector<Fila> FilasDeArea(const Catalogo& c, std::string_view codigo);
 // An area whose code starts with "0" is the way in by place.
 bool EsAreaDeLugares(const Area& a);
+// The icon of an area: its first family's, or the magnifier of the search
+// by place.
+int IconoDeArea(const Area& a);
 
 bool EsCabecera(const Catalogo& c, int programa);
 // The programme's text: characters 2 onward, without trailing blanks.

@@ -14,6 +14,7 @@ namespace lugares {
 
 namespace {
 constexpr int kAltoFila = 18;
+constexpr int kAnchoPueblo = 160, kAnchoTelefono = 76, kAnchoBarra = 18;
 
 std::string NombreComarca(int n) { return g::CatFp().comarca[static_cast<std::size_t>(n)].str(); }
 
@@ -85,11 +86,12 @@ void VistaLugares::Disenar(int izq, int arriba) {
     BotCerrar.SetBounds(izq, arriba + g::kAltoMapaZona + 215, 100, 28);
     BotCerrar.Caption = "X";
     reja.SetBounds(izq + g::kAnchoMapa + 20, 110, 1004 - (izq + g::kAnchoMapa + 20) - 10, 510);
-    reja.SetColCount(2);
+    // Town, centre (or what a place teaches), phone.
+    reja.SetColCount(3);
     reja.SetRowCount(1);
     reja.FixedCols = 0;
     reja.FixedRows = 0;
-    reja.ColWidths = {reja.Width - 120, 100};
+    reja.ColWidths = {kAnchoPueblo, reja.Width - kAnchoPueblo - kAnchoTelefono - kAnchoBarra, kAnchoTelefono};
     reja.DefaultRowHeight = kAltoFila;
     reja.GridLines = false;
     LabelEjemplo.SetBounds(reja.Left, reja.Top + reja.Height + 4, reja.Width, 36);
@@ -277,6 +279,7 @@ void VistaLugares::ElegirZona(int zona) {
 // ---- provinces, towns and places ----------------------------------------------
 
 void VistaLugares::EntrarPorLugar() {
+    regreso_.activo = false;
     ModoPorLugar = true;
     ModoPorTitulo = false;
     Ocultar();
@@ -334,13 +337,27 @@ void VistaLugares::AbrirLugares() {
 
 void VistaLugares::MostrarRejilla(const std::vector<Fila>& filas) {
     reja.SetRowCount(std::max<int>(1, static_cast<int>(filas.size())));
-    reja.Cell(0, 0).clear();
-    reja.Cell(1, 0).clear();
+    for (int c = 0; c < 3; ++c) reja.Cell(c, 0).clear();
     FilaTitulo.assign(static_cast<std::size_t>(reja.RowCount()), 0);
     for (std::size_t i = 0; i < filas.size(); ++i) {
-        reja.Cell(0, static_cast<int>(i)) = filas[i].texto;
-        reja.Cell(1, static_cast<int>(i)) = filas[i].telefono;
-        FilaTitulo[i] = filas[i].titulo;
+        const int r = static_cast<int>(i);
+        const Fila& f = filas[i];
+        std::string pueblo, resto = f.texto;
+        if (f.lugar) {
+            // A place: its town and its centre in columns of their own.
+            const bool cabecera = !f.texto.empty() && f.texto[0] == '-';
+            const PartesLugar p = PartesDeLugar(cabecera ? std::string_view(f.texto).substr(1) : f.texto);
+            pueblo = (cabecera ? "-" : "") + p.pueblo;
+            resto = p.centro;
+        } else if (!f.texto.empty() && f.texto[0] == '-' && f.titulo == 0 && f.texto.rfind("- ", 0) == 0) {
+            // A province's heading reads from the first column.
+            pueblo = g::QuitarBlancosFinales(f.texto);
+            resto.clear();
+        }
+        reja.Cell(0, r) = pueblo;
+        reja.Cell(1, r) = resto;
+        reja.Cell(2, r) = f.telefono;
+        FilaTitulo[i] = f.titulo;
     }
     reja.TopRow = 0;
     reja.Row = 0;
@@ -368,6 +385,10 @@ void VistaLugares::rejaDblClick() {
     if (!RejaConTitulos || !enl_.abrirTitulo || fila < 0 || fila >= static_cast<int>(FilaTitulo.size())) return;
     const int t = FilaTitulo[static_cast<std::size_t>(fila)];
     if (t == 0) return;
+    regreso_ = {true,      ambito_,          rejilla_,           provincias_,   pueblos_,
+                primera_,  RegionElegida,    Comarca,            Zona,          reja.TopRow,
+                PueblosMostrados, VerTodaFP, largos_,            ListSelLugFP.Visible, mapac.Visible,
+                mapam.Visible, EtiquetaLugar};
     RejaConTitulos = false;
     Ocultar();
     ModoPorTitulo = true;
@@ -377,20 +398,15 @@ void VistaLugares::rejaDblClick() {
 
 void VistaLugares::rejaDrawCell(ui::Canvas& c, int col, int fila, ui::Rect r, ui::DrawState s) {
     const std::string& texto = reja.CellText(col, fila);
-    if (!texto.empty() && texto[0] == '-' && col == 0) {
+    // A row whose first column starts with "-" (a place or a province) is a
+    // band across the row.
+    const std::string& primera = reja.CellText(0, fila);
+    if (!primera.empty() && primera[0] == '-') {
         c.brush.color = ui::colores::Maroon;
         c.FillRect(r);
         c.font.color = ui::colores::White;
         c.brush.style = ui::BrushStyle::Clear;
-        c.TextOut(r.left + 2, r.top + 2, texto.substr(1));
-        return;
-    }
-    if (!texto.empty() && texto[0] == '-') {
-        c.brush.color = ui::colores::Maroon;
-        c.FillRect(r);
-        c.font.color = ui::colores::White;
-        c.brush.style = ui::BrushStyle::Clear;
-        c.TextOut(r.left + 2, r.top + 2, texto);
+        c.TextOut(r.left + 2, r.top + 2, col == 0 ? texto.substr(1) : texto);
         return;
     }
     if (!s.selected) c.brush.color = reja.EffectiveColor();
@@ -405,6 +421,54 @@ std::string VistaLugares::TituloDeLugares() const {
 }
 
 // ---- back ---------------------------------------------------------------------
+
+bool VistaLugares::VolverALugares() {
+    if (!regreso_.activo) return false;
+    Regreso r = std::move(regreso_);
+    regreso_.activo = false;
+    Ocultar();
+    ReponerMapa();
+    ModoPorLugar = true;
+    ModoPorTitulo = false;
+    ambito_ = r.ambito;
+    rejilla_ = std::move(r.rejilla);
+    provincias_ = std::move(r.provincias);
+    pueblos_ = std::move(r.pueblos);
+    primera_ = r.primera;
+    RegionElegida = r.region;
+    Comarca = r.comarca;
+    Zona = r.zona;
+    PueblosMostrados = r.pueblosMostrados;
+    VerTodaFP = r.verTodaFP;
+    largos_ = r.largos;
+    EtiquetaLugar = r.etiqueta;
+    ListSelLugFP.Clear();
+    if (PueblosMostrados)
+        for (const auto& p : pueblos_) ListSelLugFP.Add(p.nombre);
+    else
+        for (const auto& p : provincias_) ListSelLugFP.Add(p);
+    ListSelLugFP.ItemIndex = -1;
+    ListSelLugFP.Visible = r.lista;
+    if (r.mapac || r.mapam) {
+        PanelMapas.Show();
+        mapa.Hide();
+        mapac.Visible = r.mapac;
+        mapam.Visible = r.mapam;
+    }
+    if (enl_.BotInternet && RegionElegida > 0) enl_.BotInternet->Show();
+    if (enl_.BotImprimir) enl_.BotImprimir->Show();
+    if (enl_.BotTodaFP) {
+        enl_.BotTodaFP->Show();
+        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
+    }
+    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
+    if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
+    reja.cursor = ui::Cursor::HandPoint;
+    MostrarRejilla(rejilla_.filas);
+    reja.TopRow = r.filaArriba;
+    RejaConTitulos = true;
+    return true;
+}
 
 VistaLugares::Paso VistaLugares::RetrocederPorLugar() {
     const bool enListas = ListSelLugFP.Visible || (reja.Visible && ambito_.tabla != 0);
@@ -451,7 +515,8 @@ std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
 
 VistaLugares::Informe VistaLugares::InformeDelLugar() const {
     Informe inf;
-    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(113));
+    // The report names the level it lists: grado medio or grado superior.
+    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(nivel_ == Nivel::Superior ? 47 : 113));
     auto filas = FilasDelLugar();
     filas.push_back({NotaDeEjemplo(RegionElegida), "", 0});
     for (const auto& f : filas) {

@@ -97,6 +97,10 @@ public:
     // Back one step of the place-first view: what it led to.
     enum class Paso { Provincias, Mapa, Menu };
     Paso RetrocederPorLugar();
+    // A title opened from the grid: Back returns to the places it was opened
+    // from, as they were. False when no title was opened from the grid.
+    bool VolverALugares();
+    void OlvidarRegreso() { regreso_.activo = false; }
     // Hides every component and stops the marks.
     void Ocultar();
     void ReponerMapa();
@@ -136,6 +140,18 @@ private:
     bool largos_ = false;
     int radio_ = 1;
     ui::Color relleno_ = ui::colores::White;
+    // The place-first view as it stood when a title was opened from its grid.
+    struct Regreso {
+        bool activo = false;
+        Ambito ambito;
+        Rejilla rejilla;
+        std::vector<std::string> provincias;
+        std::vector<Pueblo> pueblos;
+        int primera = 0, region = 0, comarca = 0, zona = 0, filaArriba = 0;
+        bool pueblosMostrados = false, verTodaFP = false, largos = false;
+        bool lista = false, mapac = false, mapam = false;
+        std::string etiqueta;
+    } regreso_;
 };
 
 }  // namespace lugares

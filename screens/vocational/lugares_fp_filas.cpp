@@ -131,7 +131,7 @@ std::vector<Fila> LugaresDeTituloEnRegion(Nivel n, int titulo, int region) {
         for (int l = 1; l <= lista->cuenta; ++l) {
             const auto& lu = lista->l[static_cast<std::size_t>(l)];
             if (lu.codigo != codigo || !EnsenaTitulo(n, tabla, l, titulo)) continue;
-            v.push_back({g::QuitarBlancosFinales(lu.nombre.vista()), g::Recortar(lu.telefono.vista()), 0});
+            v.push_back({g::QuitarBlancosFinales(lu.nombre.vista()), g::Recortar(lu.telefono.vista()), 0, true});
             alguno = true;
         }
         if (alguno) v.push_back({std::string(60, ' '), "", 0});
@@ -220,11 +220,20 @@ Rejilla FilasDeLugares(Nivel n, const Ambito& a, const std::vector<int>& lugares
         }
         if (titulos.empty()) continue;
         r.filaDeLugar.emplace_back(l, static_cast<int>(r.filas.size()));
-        r.filas.push_back({"-" + g::QuitarBlancosFinales(lu.nombre.vista()), g::Recortar(lu.telefono.vista()), 0});
+        r.filas.push_back({"-" + g::QuitarBlancosFinales(lu.nombre.vista()), g::Recortar(lu.telefono.vista()), 0, true});
         r.filas.insert(r.filas.end(), titulos.begin(), titulos.end());
         r.filas.push_back({"", "", 0});
     }
     return r;
+}
+
+PartesLugar PartesDeLugar(std::string_view nombre) {
+    constexpr int kAnchoPueblo = 17;
+    // "district - centre": the separator comes before any padding of a town.
+    if (const auto guion = nombre.find(" - "); guion != std::string_view::npos &&
+                                               nombre.substr(0, guion).find("  ") == std::string_view::npos)
+        return {g::Recortar(std::string(nombre.substr(0, guion))), g::Recortar(std::string(nombre.substr(guion + 3)))};
+    return {g::Recortar(g::ColumnasTexto(nombre, 1, kAnchoPueblo)), g::Recortar(g::ColumnasTexto(nombre, kAnchoPueblo + 1, 0))};
 }
 
 std::string Mayusculas(std::string_view utf8) {

@@ -53,7 +53,16 @@ std::array<bool, kRegiones + 1> RegionesConTitulo(Nivel n, int titulo);
 struct Fila {
     std::string texto, telefono;
     int titulo = 0;
+    bool lugar = false;  // a place: its text is the town and the centre
 };
+
+// A place's name as the grid shows it, town and centre apart: the town
+// fills the name's first 17 characters; a place with no town of its own is
+// named "district - centre".
+struct PartesLugar {
+    std::string pueblo, centro;
+};
+PartesLugar PartesDeLugar(std::string_view nombre);
 
 // The places of a title in a region: a heading per province when the region
 // has two or more, each place, a blank row after each province that had

@@ -70,6 +70,7 @@ void TForm3::FormActivate() {
 
 void TForm3::MostrarMenu() {
     OcultarNavegador();
+    Lugares.OlvidarRegreso();
     botTit2.SetBounds(240, 130, 300, 50);
     botLug2.SetBounds(240, 250, 300, 50);
     botSalir.SetBounds(240, 370, 300, 50);
@@ -112,7 +113,8 @@ void TForm3::pilotoTimer() {
 
 void TForm3::Ayuda(const std::string& texto, int izquierda, int arriba) {
     LabAyuGM.Caption = texto;
-    LabAyuGM.SetBounds(izquierda, arriba, 400, 60);
+    // Three lines of the help's letter: the longer languages need them.
+    LabAyuGM.SetBounds(izquierda, arriba, 400, 74);
     HeliPeque.SetBounds(izquierda - 85, arriba - 12, HeliPeque.Width, HeliPeque.Height);
     TimerAyu.Start();
 }
@@ -142,6 +144,7 @@ void TForm3::botTit2Click() {
     piloto.Stop();
     Mostrar({&botTit2, &botLug2, &botSalir, &he}, false);
     OcultarNavegador();
+    Lugares.OlvidarRegreso();
     Lugares.ModoPorTitulo = true;
     Lugares.ModoPorLugar = false;
     Mostrar({&PanelSelec, &ListPreFam, &PanelSelTit, &BotRetrocederFP}, true);
@@ -163,7 +166,7 @@ void TForm3::ListPreFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState 
     int icono = 9;
     if (NivelGrupos) icono = medio::IconoGrupo(i);
     else if (i == 0) icono = 43;
-    else if (i <= 3 && i < static_cast<int>(FilaFamilia.size())) icono = medio::IconoFamilia(FilaFamilia[static_cast<std::size_t>(i)]);
+    else if (i < static_cast<int>(FilaFamilia.size())) icono = medio::IconoFamilia(FilaFamilia[static_cast<std::size_t>(i)]);
     ImageListIconos.Draw(c, r.left + 2, r.top + 2, icono);
     c.brush.style = ui::BrushStyle::Clear;
     c.TextOut(r.left + 40, r.top + 4, ListPreFam.Items[static_cast<std::size_t>(i)]);
@@ -284,6 +287,14 @@ void TForm3::BotRetrocederFPClick() {
         return;
     }
     if (Lugares.MapaVisible() || listSelFP.Visible) {
+        Mostrar({&BotRequisitos, &BotPuesto, &botAsig, &BotTelefono, &BotImprimir, &listSelFP, &LabAyuGM, &HeliPeque},
+                false);
+        TimerParpadeo.Stop();
+        // A title opened from the places grid goes back to those places.
+        if (Lugares.VolverALugares()) {
+            Mostrar({&PanelCarSel, &PanelSelTit, &BotRetrocederFP}, true);
+            return;
+        }
         // From the title back to its family.
         Mostrar({&BotRequisitos, &BotPuesto, &botAsig, &BotTelefono, &BotImprimir, &listSelFP, &PanelCarSel, &LabAyuGM,
                  &HeliPeque},

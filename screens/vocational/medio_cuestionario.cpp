@@ -55,7 +55,8 @@ void TForm3::DisenarCuestionario() {
     BotSalirCues.SetBounds(20, 676, 130, 34);
     BotImprimirCuesGM.SetBounds(842, 676, 158, 34);
     // Beside the map, clear of the places grid on its right.
-    ListPeque.SetBounds(50, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa - 40, 270);
+    // Under the map and as wide: the proposed titles read whole.
+    ListPeque.SetBounds(20, 110 + g::kAltoMapaZona + 50, g::kAnchoMapa, 270);
     ListPeque.style = ui::ListStyle::OwnerDrawFixed;
     ListPeque.ItemHeight = kFilaItem;
     LabelPeque.SetBounds(70, ListPeque.Top - 24, g::kAnchoMapa, 20);
@@ -128,7 +129,7 @@ void TForm3::ListarEnunciados() {
 void TForm3::ListGMDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = ListGM.EffectiveColor();
     c.FillRect(r);
-    ImageListIconos.Draw(c, r.left + 2, r.top + 2, i);
+    ImageListIconos.Draw(c, r.left + 2, r.top + 2, cuesgm::IconoDeEnunciado(i + 1));
     c.brush.style = ui::BrushStyle::Clear;
     c.TextOut(r.left + 35 + 6, r.top + 2 + 8, ListGM.Items[static_cast<std::size_t>(i)]);
 }
@@ -200,7 +201,8 @@ void TForm3::BitFleGMdeClick() {
         static_cast<int>(InformeCuestionarioGM.size()), 3 + static_cast<int>(Respuestas.size()))));
     InformeCuestionarioGM.push_back("");
     CabeceraPagina2 = static_cast<int>(InformeCuestionarioGM.size());
-    InformeCuestionarioGM.push_back(T(595));
+    // Page 2 ticks activities: the report says so.
+    InformeCuestionarioGM.push_back(T(820));
     InformeCuestionarioGM.push_back("");
     cuesgm::Marcas m;
     for (int f : filas) {

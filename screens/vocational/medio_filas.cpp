@@ -26,7 +26,7 @@ std::vector<int> FamiliasDeGrupo(int gr) { return familias::FamiliasDeGrupo(kNiv
 std::string NombreFamilia(int f) { return familias::NombreFamilia(kNivel, f); }
 std::vector<int> TitulosDeFamilia(int f) { return familias::TitulosDeFamilia(kNivel, f); }
 std::string NombreTitulo(int titulo) { return lugares::NombreTitulo(kNivel, titulo); }
-int IconoGrupo(int fila) { return familias::IconoGrupo(fila); }
+int IconoGrupo(int fila) { return familias::IconoGrupo(kNivel, fila); }
 int IconoFamilia(int f) { return familias::IconoFamilia(kNivel, f); }
 
 std::vector<std::string> Puestos(int titulo) {

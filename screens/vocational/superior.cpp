@@ -73,6 +73,7 @@ void TForm8::OcultarTodo() {
 
 void TForm8::MostrarMenu() {
     OcultarTodo();
+    Lugares.OlvidarRegreso();
     Lugares.ModoPorTitulo = Lugares.ModoPorLugar = false;
     Lugares.RejaConTitulos = false;
     Mostrar({&PanelFP, &LabelFP1}, true);
@@ -82,6 +83,7 @@ void TForm8::MostrarMenu() {
 
 void TForm8::MenuFP1Click() {
     OcultarTodo();
+    Lugares.OlvidarRegreso();
     PanelFP.Hide();
     Lugares.ModoPorTitulo = true;
     Lugares.ModoPorLugar = false;
@@ -114,10 +116,10 @@ void TForm8::MostrarDesplegable(bool visible) {
 void TForm8::ListPreFamDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     if (!s.selected) c.brush.color = ListPreFam.EffectiveColor();
     c.FillRect(r);
-    int icono = 9;  // the extra families' rows
-    if (NivelGrupos) icono = familias::IconoGrupo(i);
+    int icono = 9;
+    if (NivelGrupos) icono = familias::IconoGrupo(Nivel::Superior, i);
     else if (i == 0) icono = 43;
-    else if (i <= 3 && i < static_cast<int>(FilaFamilia.size()))
+    else if (i < static_cast<int>(FilaFamilia.size()))
         icono = familias::IconoFamilia(Nivel::Superior, FilaFamilia[static_cast<std::size_t>(i)]);
     ImageListIconos.Draw(c, r.left + 2, r.top + 2, icono);
     c.brush.style = ui::BrushStyle::Clear;
@@ -184,6 +186,14 @@ void TForm8::ListTitFPMouseUp(int x, int y) {
 }
 
 // ---- a chosen title and its menu ------------------------------------------------------
+
+int TForm8::FamiliaDelTitulo(int titulo) {
+    for (int f = 1; f <= familias::NumFamilias(Nivel::Superior); ++f) {
+        const auto ts = familias::TitulosDeFamilia(Nivel::Superior, f);
+        if (std::find(ts.begin(), ts.end(), titulo) != ts.end()) return f;
+    }
+    return 0;
+}
 
 void TForm8::AbrirTitulo(int titulo) {
     TituloElegidoGS = titulo;
@@ -272,6 +282,23 @@ void TForm8::ButtonEstad3Click() { Estadistica(3); }
 void TForm8::MenuFpTit6Click() {
     PanelEstadistica.Hide();
     TimerParpadeo.Stop();
+    // A title opened from the places grid was not reached through its family:
+    // its group and family are opened now, as if clicked.
+    const int familia = FamiliaDelTitulo(TituloElegidoGS);
+    if (familia > 0 && (NivelGrupos || familia != FamiliaElegida)) {
+        int grupo = 0;
+        for (int gr = 1; gr <= 9 && grupo == 0; ++gr) {
+            const auto fs = familias::FamiliasDeGrupo(Nivel::Superior, gr);
+            if (std::find(fs.begin(), fs.end(), familia) != fs.end()) grupo = gr;
+        }
+        if (grupo > 0) {
+            ListarGrupos();
+            PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
+            const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
+            if (f != FilaFamilia.end())
+                PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+        }
+    }
     Mostrar({&listSelFP, &PanelFpTit, &PanelFP}, false);
     Mostrar({&PanelSel, &ListPreFam, &BotRetrocederFP, &PanelSelTit}, true);
     PanelSelTit.Caption = T(578);
@@ -337,6 +364,13 @@ void TForm8::BotRetrocederFPClick() {
         PanelSelTit.Caption.clear();
         listSelFP.Clear();
         Mostrar({&PanelFpTit, &listSelFP}, true);
+        return;
+    }
+    // A title opened from the places grid goes back to those places.
+    TimerParpadeo.Stop();
+    Mostrar({&PanelFpTit, &listSelFP}, false);
+    if (Lugares.VolverALugares()) {
+        Mostrar({&PanelCarSel, &PanelSelTit, &BotRetrocederFP}, true);
         return;
     }
     MostrarMenu();

@@ -105,6 +105,8 @@ public:
     void MenuFPTitEstClick();
     void MenuFpTit5Click();
     void MenuFpTit6Click();
+    // The family of the list a title belongs to; 0 when none.
+    static int FamiliaDelTitulo(int titulo);
     void ButtonEstad1Click();
     void ButtonEstad2Click();
     void ButtonEstad3Click();

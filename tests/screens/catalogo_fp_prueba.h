@@ -13,6 +13,7 @@
 #include "imagenes.h"
 #include "programa.h"
 #include "registros.h"
+#include "ui/ui.h"
 
 namespace prueba {
 
@@ -44,6 +45,14 @@ inline const Ensena kEnsena[] = {
     {3, 1, {3}},                                                          // Andalucía
     {4, 1, {2}}, {4, 2, {2}}, {4, 3, {6}}, {4, 4, {2}}, {4, 6, {3}}, {4, 7, {2}}, {4, 8, {6}},  // Cataluña
 };
+
+// A row of the places grid as read: town and centre (or the one text of a
+// title, heading or note) joined by " | ".
+inline std::string FilaDeRejilla(const ui::StringGrid& reja, int r) {
+    const std::string a = g::QuitarBlancosFinales(reja.CellText(0, r));
+    const std::string b = g::QuitarBlancosFinales(reja.CellText(1, r));
+    return a.empty() ? b : b.empty() ? a : a + " | " + b;
+}
 
 }  // namespace fpcat
 

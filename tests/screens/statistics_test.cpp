@@ -83,6 +83,12 @@ TEST(EstadGeometria, FilasDeUnaBarraYDeLaComparacion) {
     EXPECT_EQ(filas[14].barra.fin, 350 + 18);  // (20 + 40) / 3.4 = 17.6
     const auto cabecera = FilasUna(una, 1)[1];
     EXPECT_TRUE(cabecera.roja);
+    EXPECT_EQ(cabecera.etiqueta, "Familia");  // red, without the list's "-"
+    una.items[2].etiqueta = "-|Extra";
+    EXPECT_EQ(FilasUna(una, 1)[2].etiqueta, "Extra");
+    EXPECT_TRUE(FilasUna(una, 1)[2].roja);
+    una.items[2].etiqueta = "-";
+    EXPECT_EQ(FilasUna(una, 1)[2].etiqueta, "");
     EXPECT_EQ(cabecera.texto, "----");
     EXPECT_EQ(FilasUna(una, 18).size(), 3u);  // as far as items exist
 

@@ -91,8 +91,7 @@ protected:
     bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     V Rejilla() const {
         V v;
-        for (int r = 0; r < fi->Lugares.reja.RowCount(); ++r)
-            v.push_back(g::QuitarBlancosFinales(fi->Lugares.reja.CellText(0, r)));
+        for (int r = 0; r < fi->Lugares.reja.RowCount(); ++r) v.push_back(prueba::fpcat::FilaDeRejilla(fi->Lugares.reja, r));
         return v;
     }
     static std::string Pdf(const std::string& pdf) { return prueba::TextoDePdf(pdf); }
@@ -283,14 +282,14 @@ TEST_F(IniPro, PorProgramaDelAreaALosLugaresDeUnaRegion) {
     // A region without it beeps; Madrid lists its provinces' places, the
     // private list's "H" places under province 48.
     const int pitidos = app.Beeps;
-    ASSERT_TRUE(Guion("click TFIniPro.mapa " + Region(2) + "\nexpect TFIniPro.reja.row0 = \"t292|\"\n"));
+    ASSERT_TRUE(Guion("click TFIniPro.mapa " + Region(2) + "\nexpect TFIniPro.reja.row0 = \"|t292|\"\n"));
     EXPECT_EQ(app.Beeps, pitidos + 1);
     ASSERT_TRUE(Guion("click TFIniPro.mapa " + Region(13) + "\n"
                       "expect TFIniPro.PanelSelTit.caption = t323\n"
                       "expect TFIniPro.mapa.showing = true\n"
                       "expect TFIniPro.Listsel.visible = false\n"));
     EXPECT_EQ(Rejilla(), (V{"- Prov 47", "Getafe IES", "", "- Prov 48", "Centro IES Uno", "Centro IES Dos", ""}));
-    EXPECT_EQ(fi->Lugares.reja.CellText(1, 4), "910000001");
+    EXPECT_EQ(fi->Lugares.reja.CellText(2, 4), "910000001");
 
     // Printing: the three pages and only the region on show.
     ASSERT_TRUE(Guion("click TFIniPro.BotImprimir\n"
@@ -336,7 +335,7 @@ TEST_F(IniPro, PorLugarDeLaRegionALaProvinciaYSusProgramas) {
                       "expect TFIniPro.PanelCarSel.caption = \"Prov 35\"\n"
                       "expect TFIniPro.ListSelLugFP.items = \"Vilafranca       PCPI\"\n"
                       "expect TFIniPro.BotImprimir.visible = true\n"));
-    EXPECT_EQ(Rejilla(), (V{"-Vilafranca       PCPI", "Auxiliar de oficina", "Prog A1", ""}));
+    EXPECT_EQ(Rejilla(), (V{"-Vilafranca | PCPI", "Auxiliar de oficina", "Prog A1", ""}));
     const std::string pdf = prog.dir() + "lugar.pdf";
     ASSERT_TRUE(Guion("print-to " + pdf + "\n"
                       "dblclick TFIniPro.reja row 1\n"  // programmes do not open from the grid
@@ -385,6 +384,25 @@ TEST_F(IniPro, SalidaSegunQuienAbrio) {
     EXPECT_FALSE(fi->Visible);
     EXPECT_TRUE(hub->Visible);
     EXPECT_TRUE(fi->ListSelFp.Visible);  // and opens afresh next time
+}
+
+// Back from a region's lists to the map: the grid, empty now, goes with its
+// headings and the print button; the map stays.
+TEST_F(IniPro, VolverAlMapaQuitaLaRejillaVacia) {
+    ASSERT_TRUE(hub->AbrirPuerta[6]());
+    ASSERT_TRUE(Guion("click TFIniPro.BotLug\n"
+                      "click TFIniPro.mapa " + Region(9) + "\n"
+                      "click TFIniPro.ListSelLugFP row 1\n"
+                      "expect TFIniPro.reja.visible = true\n"
+                      "click TFIniPro.BotRetrocederFP\n"
+                      "click TFIniPro.BotRetrocederFP\n"
+                      "expect TFIniPro.mapa.showing = true\n"
+                      "expect TFIniPro.reja.visible = false\n"
+                      "expect TFIniPro.LabelEjemplo.visible = false\n"
+                      "expect TFIniPro.PanelCarSel.visible = false\n"
+                      "expect TFIniPro.PanelSelTit.visible = false\n"
+                      "expect TFIniPro.BotImprimir.visible = false\n"
+                      "expect TFIniPro.ListSelLugFP.visible = false\n"));
 }
 
 }  // namespace

@@ -209,11 +209,11 @@ TEST_F(FpSuperior, FamiliasDeGradoSuperiorYSusDiferencias) {
     EXPECT_EQ(familias::NombreFamilia(Nivel::Superior, 4), "Extra GS uno");
     // Names of grado superior keep 55 characters.
     EXPECT_EQ(familias::NombreFamilia(Nivel::Superior, 5), "Extra GS dos, cuyo nombre pasa de los cincuenta y cinco");
+    // A family past the list has no titles to tell what it is: the star.
     struct Icono {
         Nivel nivel;
         int familia, icono;
-    } iconos[] = {{Nivel::Superior, 6, 4},  {Nivel::Medio, 6, 3},  {Nivel::Superior, 7, 3},
-                  {Nivel::Superior, 22, 40}, {Nivel::Superior, 26, 9}, {Nivel::Superior, 27, 9}};
+    } iconos[] = {{Nivel::Superior, 6, 9}, {Nivel::Medio, 6, 9}, {Nivel::Superior, 26, 9}, {Nivel::Superior, 27, 9}};
     for (const auto& c : iconos) EXPECT_EQ(familias::IconoFamilia(c.nivel, c.familia), c.icono) << c.familia;
 }
 
@@ -295,7 +295,8 @@ TEST_F(FpSuperior, PorLaPuertaDelGrupoAlTituloYSusPaginas) {
         if (f8->Lugares.RegionConTitulo[static_cast<std::size_t>(i)]) con.push_back(i);
     EXPECT_EQ(con, (I{2}));
     f8->Lugares.ElegirRegion(2);
-    EXPECT_EQ(f8->Lugares.reja.CellText(0, 1), "Huesca           CIFP");
+    EXPECT_EQ(f8->Lugares.reja.CellText(0, 1), "Huesca");
+    EXPECT_EQ(f8->Lugares.reja.CellText(1, 1), "CIFP");
     // Back: to the title's menu, then to the menu; another title goes to the family.
     f8->BotRetrocederFPClick();
     EXPECT_TRUE(f8->PanelFpTit.Visible);
@@ -381,8 +382,9 @@ TEST_F(FpSuperior, PorLugarConTodaLaFpEInternet) {
                       "expect TForm8.botTodaFP.caption = t391\nclick TForm8.botTodaFP\n"
                       "expect TForm8.botTodaFP.caption = t392\nexpect TForm8.PanelSelTit.caption = \"t190 - t391\"\n"
                       "click TForm8.botTodaFP\nexpect TForm8.PanelSelTit.caption = \"t190 - t392\"\n"));
-    EXPECT_EQ(f8->Lugares.reja.CellText(0, 0), "-Huesca           CIFP");
-    EXPECT_EQ(f8->Lugares.reja.CellText(0, 1), "Titulo GS");
+    EXPECT_EQ(f8->Lugares.reja.CellText(0, 0), "-Huesca");
+    EXPECT_EQ(f8->Lugares.reja.CellText(1, 0), "CIFP");
+    EXPECT_EQ(f8->Lugares.reja.CellText(1, 1), "Titulo GS");
     // The grid's title opens like one chosen in the pop-up.
     ASSERT_TRUE(Guion("click TForm8.BotInternetC\n"));
     EXPECT_EQ(app.Opened, V{"http://www.aragon.es/fp"});
@@ -413,6 +415,54 @@ TEST_F(FpSuperior, ElGradoMedioUsaLasMismasClaves) {
     f3.Show();
     EXPECT_EQ(g::CatFp().lu[2].l[2].clave.str(), "A8");
     EXPECT_EQ(lugares::LugaresDe(Nivel::Superior, lugares::AmbitoDeZona(1), false), (I{2}));
+}
+
+// The report of a place printed from grado superior names grado superior.
+TEST_F(FpSuperior, ElInformeDeUnLugarNombraElGradoSuperior) {
+    f8->Show();
+    const std::string pdf = prog.dir() + "lugar_gs.pdf";
+    ASSERT_TRUE(Guion("click TForm8.MenuFP2\n"));
+    f8->Lugares.ElegirRegion(2);
+    ASSERT_TRUE(Guion("click TForm8.ListSelLugFP row 0\nprint-to " + pdf + "\nclick TForm8.BotImprimir\n"));
+    const std::string texto = prueba::TextoDePdf(pdf);
+    EXPECT_NE(texto.find("t289: Prov 11 - t47"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("t113"), std::string::npos) << texto;
+}
+
+// The icons follow what a family is, not where it stands: the second family
+// of the list teaches hospitality (family 11) and shows the cup; the last,
+// the art-and-design studies without a family of their own, the palette; a
+// family whose titles carry no family, the star.
+TEST_F(FpSuperior, ElIconoSigueALaFamilia) {
+    struct Caso {
+        int familia, icono;
+    };
+    for (const Caso c : {Caso{2, 33}, Caso{5, 42}, Caso{1, 9}, Caso{3, 9}})
+        EXPECT_EQ(familias::IconoFamilia(Nivel::Superior, c.familia), c.icono) << c.familia;
+    EXPECT_EQ(familias::IconoGrupo(Nivel::Superior, 0), 9);  // its first family, 1
+    EXPECT_EQ(familias::IconoDeFamiliaProfesional(16), 37);  // computing: the computer
+    EXPECT_EQ(familias::IconoDeFamiliaProfesional(2), 31);   // administration: the briefcase
+    EXPECT_EQ(familias::FamiliaDeCodigo('G'), 16);
+    EXPECT_EQ(familias::FamiliaDeCodigo('0'), 0);
+}
+
+// A title opened from the places grid: "another title of the family" lists
+// its own family, and Back from its menu returns to the places.
+TEST_F(FpSuperior, TituloAbiertoEnLosLugares) {
+    f8->Show();
+    ASSERT_TRUE(Guion("click TForm8.MenuFP2\n"));
+    f8->Lugares.ElegirRegion(2);
+    ASSERT_TRUE(Guion("click TForm8.ListSelLugFP row 0\ndblclick TForm8.reja row 1\n"
+                      "expect TForm8.PanelFpTit.visible = true\n"
+                      "click TForm8.BotRetrocederFP\n"
+                      "expect TForm8.PanelFpTit.visible = false\n"
+                      "expect TForm8.reja.visible = true\n"
+                      "expect TForm8.PanelCarSel.caption = \"Prov 11\"\n"
+                      "dblclick TForm8.reja row 1\n"
+                      "click TForm8.MenuFpTit6\n"
+                      "expect TForm8.ListTitFP.items = \"Titulo GS|Titulo GS dos\"\n"
+                      "expect TForm8.ListPreFam.items[1] = \"Fam GS uno\"\n"
+                      "expect TForm8.ListTitFP.visible = true\n"));
 }
 
 }  // namespace

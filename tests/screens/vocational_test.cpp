@@ -49,7 +49,7 @@ protected:
     bool Guion(const std::string& s) { return prueba::EjecutarGuion(app, salida, s); }
     V Rejilla() const {
         V v;
-        for (int r = 0; r < f3->Lugares.reja.RowCount(); ++r) v.push_back(g::QuitarBlancosFinales(f3->Lugares.reja.CellText(0, r)));
+        for (int r = 0; r < f3->Lugares.reja.RowCount(); ++r) v.push_back(prueba::fpcat::FilaDeRejilla(f3->Lugares.reja, r));
         return v;
     }
     static V Textos(const std::vector<lugares::Fila>& filas) {
@@ -371,7 +371,7 @@ TEST_F(FpMedio, PorTituloDelGrupoAlMapaYSusLugares) {
     // A click without a move before it picks the region under the pointer.
     f3->Lugares.mapaMouseUp(p9.x, p9.y);
     EXPECT_EQ(f3->Lugares.RegionElegida, 9);
-    EXPECT_EQ(Rejilla(), (V{"- Prov 34", "Sabadell         IES", ""}));
+    EXPECT_EQ(Rejilla(), (V{"- Prov 34", "Sabadell | IES", ""}));
     EXPECT_EQ(f3->PanelSelTit.Caption, "t323");
     // The details, then back to the family's titles and to the menu.
     f3->botAsigClick();
@@ -395,13 +395,13 @@ TEST_F(FpMedio, PorLugarDeLaRegionAlPuebloYAlTitulo) {
     EXPECT_EQ(f3->Lugares.ListSelLugFP.Items, (V{"Prov 11", "Prov 12", "Prov 13", "Prov 14"}));
     ASSERT_TRUE(Guion("click TForm3.ListSelLugFP row 0\nexpect TForm3.ListSelLugFP.items = Huesca|Barbastro|Huesca\n"
                       "expect TForm3.PanelCarSel.caption = Prov 11\n"));
-    EXPECT_EQ(Rejilla(), (V{"-Huesca           IES Uno", "Titulo A1", "Titulo B1", "", "-Barbastro        IES",
-                            "Titulo A1", "", "-Huesca           IES Dos", "Titulo C1", ""}));
+    EXPECT_EQ(Rejilla(), (V{"-Huesca | IES Uno", "Titulo A1", "Titulo B1", "", "-Barbastro | IES",
+                            "Titulo A1", "", "-Huesca | IES Dos", "Titulo C1", ""}));
     ASSERT_TRUE(Guion("click TForm3.ListSelLugFP row 2\nexpect TForm3.reja.toprow = 7\n"));
     // All FP shows the CIFP with its GS title.
     f3->BotTelefono.onClick();
     EXPECT_EQ(Rejilla()[3], " -----");
-    EXPECT_EQ(Rejilla()[5], "-Huesca           CIFP");
+    EXPECT_EQ(Rejilla()[5], "-Huesca | CIFP");
     EXPECT_EQ(Rejilla()[6], "GS Titulo GS");
     f3->BotTelefono.onClick();
     // A double click on a place row does nothing; on a title row opens it.
@@ -424,7 +424,7 @@ TEST_F(FpMedio, PorLugarDeLaRegionAlPuebloYAlTitulo) {
     EXPECT_TRUE(f3->Lugares.listBarcelona.Visible);
     EXPECT_EQ(f3->Lugares.listBarcelona.Items, (V{"Ciutat Vella", "Eixample", "Sants", "Les Corts", "Resta"}));
     ASSERT_TRUE(Guion("click TForm3.listBarcelona row 0\nexpect TForm3.PanelCarSel.caption = Ciutat Vella\n"));
-    EXPECT_EQ(Rejilla()[0], "-Ciutat Vella - IES 1");
+    EXPECT_EQ(Rejilla()[0], "-Ciutat Vella | IES 1");
     f3->Lugares.mapacMouseUp(10, 100);
     f3->Lugares.listBarcelona.ItemIndex = 4;
     f3->Lugares.listBarcelonaClick();
@@ -457,7 +457,7 @@ TEST_F(FpMedio, CuestionarioHastaLosTitulosYSusLugares) {
                       "expect TForm3.ListGM.count = 7\nexpect TForm3.ListGM.items[0] = \" - t583:  Fam uno\"\n"
                       "expect TForm3.ListGM.items[4] = \" - t583:  Fam tres\"\nexpect TForm3.ListGM.items[6] = \"Titulo C2\"\n"));
     EXPECT_EQ(f3->InformeCuestionarioGM,
-              (V{"", "t594", "", "Enunciado 1", "Enunciado 2", "", "t595", "", "Item a", "Item c", ""}));
+              (V{"", "t594", "", "Enunciado 1", "Enunciado 2", "", "t820", "", "Item a", "Item c", ""}));
     // Back to page 2 keeps its ticks; back to page 1 selects the answers again.
     f3->BitFleGMizClick();
     EXPECT_EQ(f3->ListGM2.Selected, (std::vector<bool>{true, false, true, false}));
@@ -520,6 +520,76 @@ TEST_F(FpMedio, LaFilaDeSalidaLlevaALosLugares) {
     EXPECT_FALSE(f3->ListGM.Visible);
     EXPECT_TRUE(f3->Lugares.ModoPorLugar);
     EXPECT_TRUE(f3->Lugares.PanelMapas.Visible);
+}
+
+// Printed, the questionnaire heads the ticked activities of page 2 as what
+// they are, not with the titles browser's "choose group, family and title".
+TEST_F(FpMedio, ElCuestionarioImpresoNombraLasActividadesMarcadas) {
+    f3->DesdeItinerarios = true;
+    f3->AbrirCuestionario();
+    ASSERT_TRUE(Guion("click TForm3.ListGM row 0\nclick TForm3.ListGM row 1\nclick TForm3.BitFleGMde\n"
+                      "click TForm3.ListGM2 row 0\nclick TForm3.ListGM2 row 2\nclick TForm3.BitFleGMde\n"));
+    f3->ListGMMouseUp(5, f3->ListGM.ItemRect(1).top + 2);
+    Avanzar(100 * 40);
+    f3->Lugares.ElegirRegion(2);
+    const std::string pdf = prog.dir() + "cuestionario_actividades.pdf";
+    ASSERT_TRUE(Guion("print-to " + pdf + "\nanswer name \"Ana\"\nclick TForm3.BotImprimirCuesGM\n"));
+    const std::string texto = prueba::TextoDePdf(pdf);
+    prueba::EnOrden(texto, {"Ana", "t594", "Enunciado 1", "t820", "Item a", "Item c", "t592"});
+    EXPECT_EQ(texto.find("t595"), std::string::npos) << texto;
+}
+
+// Back from a title opened in the places grid: the places it was opened from,
+// as they were, and never an empty list of families.
+TEST_F(FpMedio, VolverDeUnTituloAbiertoEnLosLugares) {
+    f3->Show();
+    f3->botLug2Click();
+    f3->Lugares.ElegirRegion(2);
+    ASSERT_TRUE(Guion("click TForm3.ListSelLugFP row 0\n"));
+    const V antes = Rejilla();
+    ASSERT_TRUE(Guion("dblclick TForm3.reja row 8\nexpect TForm3.PanelCarSel.caption = \"Titulo C1\"\n"
+                      "click TForm3.BotRetrocederFP\n"
+                      "expect TForm3.PanelSelec.visible = false\n"
+                      "expect TForm3.ListPreFam.showing = false\n"
+                      "expect TForm3.reja.visible = true\n"
+                      "expect TForm3.ListSelLugFP.items = Huesca|Barbastro|Huesca\n"
+                      "expect TForm3.PanelCarSel.caption = \"Prov 11\"\n"
+                      "expect TForm3.BotRequisitos.visible = false\n"
+                      "expect TForm3.BotImprimir.visible = true\n"));
+    EXPECT_EQ(Rejilla(), antes);
+    // The same after the title's places in a region were listed; then the
+    // usual steps back: provinces, map, menu.
+    ASSERT_TRUE(Guion("dblclick TForm3.reja row 8\n"));
+    f3->Lugares.ElegirRegion(9);
+    ASSERT_TRUE(Guion("click TForm3.BotRetrocederFP\nexpect TForm3.PanelCarSel.caption = \"Prov 11\"\n"
+                      "click TForm3.BotRetrocederFP\nexpect TForm3.ListSelLugFP.count = 4\n"
+                      "click TForm3.BotRetrocederFP\nexpect TForm3.mapa.showing = true\n"
+                      "click TForm3.BotRetrocederFP\nexpect TForm3.botLug2.visible = true\n"
+                      "expect TForm3.PanelSelec.visible = false\n"));
+}
+
+// A place's name split for the grid's columns: the town fills the first 17
+// characters (letters, not bytes), a place with no town is "district - centre".
+TEST(PartesDeLugar, PuebloYCentroAparte) {
+    struct Caso {
+        std::string nombre, pueblo, centro;
+    };
+    const Caso casos[] = {
+        {"Huesca           IES n.º 1", "Huesca", "IES n.º 1"},
+        {"Alcázar de San J.IES n.º 1", "Alcázar de San J.", "IES n.º 1"},
+        {"Úbeda            IES n.º 2", "Úbeda", "IES n.º 2"},
+        {"El Puerto de S.M.Centro de Ens. Deportivas", "El Puerto de S.M.", "Centro de Ens. Deportivas"},
+        {"Centro - IES n.º 1", "Centro", "IES n.º 1"},
+        {"Carretera de Cádiz - IES n.º 2", "Carretera de Cádiz", "IES n.º 2"},
+        {"Huesca           IES - Uno", "Huesca", "IES - Uno"},
+        {"Getafe IES", "Getafe IES", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : casos) {
+        const lugares::PartesLugar p = lugares::PartesDeLugar(c.nombre);
+        EXPECT_EQ(p.pueblo, c.pueblo) << c.nombre;
+        EXPECT_EQ(p.centro, c.centro) << c.nombre;
+    }
 }
 
 }  // namespace
