@@ -11,7 +11,7 @@
 namespace globales {
 
 inline constexpr int kSlotsTexto = 1100;    // lines the file may have
-inline constexpr int kUltimoSlotCopiado = 774;
+inline constexpr int kUltimoSlotCopiado = 879;
 
 using TablaTextos = TablaLineas<75, kSlotsTexto>;
 
@@ -20,7 +20,7 @@ const TablaTextos* Textos();
 
 // Loads CarpetaIdioma + "textos" (or "textos"); false when missing.
 bool CargarTextos();
-// Copies slots 1..774 (bar the unused ones) into their variables.
+// Copies slots 1..879 (bar the unused ones) into their variables.
 void CopiarTextos();
 void LiberarTextos();
 

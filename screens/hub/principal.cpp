@@ -165,6 +165,13 @@ void Tform0::MostrarBocadillo(int cual) {
 }
 
 void Tform0::LabelConfigClick() {
+    // The language on screen (the settings' or the command line's) is the
+    // one chosen: saving without a change keeps it.
+    int enUso = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (g::UsarCarpetaIdioma && g::CarpetaIdioma == g::CarpetaDeIdioma(i)) enUso = i;
+    ui::RadioButton* radios[] = {&cas, &cat, &gal, &eus};
+    radios[enUso]->SetChecked(true);
     PanelConfig.Show();
     PanelConfig.BringToFront();  // over the exit button
     MostrarBocadillo(bocadillo_);
