@@ -164,8 +164,8 @@ void TFlomce::DisenarDiagrama() {
     LabelFPB2.SetBounds(566, 526, 84, 17);
     // Two rows, so that the branch names of neighbouring columns never meet.
     Centrar(LabelIti1, kColumnaArt + 16, 66, 64);
-    Centrar(LabelIti3, kColumnaSoc + 16, 66, 64);
-    Centrar(LabelIti4, kColumnaSal + 16, 66, 60);
+    Centrar(LabelIti3, kColumnaSoc + 16, 66, 70);
+    Centrar(LabelIti4, kColumnaSal + 16, 66, 70);
     Centrar(LabelIti2, kColumnaHu + 16, 83, 100);
     Centrar(LabelIti5, kColumnaIng + 16, 83, 100);
     Centrar(LabelIti6, kColumnaCie + 16, 83, 70);
