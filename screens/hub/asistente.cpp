@@ -53,7 +53,9 @@ void TForm5::PararTimers() {
 }
 
 void TForm5::AcabarTextos(Ruta& r) {
-    if (!r.movil.Visible) return;
+    bool quieto = !r.movil.Visible;
+    for (const ui::Label* l : r.etiquetas) quieto = quieto && l->Visible;
+    if (quieto) return;
     r.movil.Hide();
     r.texto.Top = r.movil.Height;
     for (ui::Label* l : r.etiquetas) l->Show();
@@ -117,6 +119,7 @@ void TForm5::MoverTexto(Ruta& r) {
     if (Cuenta == 0) {
         const ui::Label& sobre = *r.etiquetas[k];
         r.movil.SetBounds(sobre.Left, sobre.Top, sobre.Width, sobre.Height);
+        r.movil.Show();
         r.texto.Caption = r.frases[k];
         r.texto.Top = r.movil.Height;
     }
@@ -125,7 +128,9 @@ void TForm5::MoverTexto(Ruta& r) {
     if (Cuenta % kParpadeo == 0) flecha.Visible = !flecha.Visible;
     if (r.texto.Top >= 0) return;
     flecha.Show();
+    // The text rests in its label; the window goes until the next one.
     r.etiquetas[k]->Show();
+    r.movil.Hide();
     r.texto.Top = r.movil.Height;
     Cuenta = 0;
     if (++Fase <= 3) return;

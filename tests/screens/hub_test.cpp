@@ -284,7 +284,9 @@ TEST(HubIdioma, ElPanelAbreEnElIdiomaEnUsoYGrabarSinCambiosLoConserva) {
                               ".checked = true\nclick Tform0.ButtonGrabar\n"))
             << salida.str();
         EXPECT_EQ(g::LeerAjustes(prog.dir() + g::kFicheroAjustes).idioma, c.enUso) << c.enUso;
-        if (c.ajustes == c.enUso) EXPECT_TRUE(app.Messages.empty()) << c.enUso;
+        if (c.ajustes == c.enUso) {
+            EXPECT_TRUE(app.Messages.empty()) << c.enUso;
+        }
         g::LiberarGlobales();
     }
 }

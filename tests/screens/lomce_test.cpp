@@ -7,6 +7,7 @@
 #include "hub/principal.h"
 #include "programa.h"
 #include "registro.h"
+#include "ui/render.h"
 
 namespace g = globales;
 
