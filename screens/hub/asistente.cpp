@@ -48,6 +48,19 @@ void TForm5::PararTimers() {
                          &TimerVuela, &TimerVuela2})
         t->Stop();
     BotRetroAsis.Show();  // it may have been caught half way through a blink
+    AcabarTextos(eso_);
+    AcabarTextos(bachi_);
+}
+
+void TForm5::AcabarTextos(Ruta& r) {
+    bool quieto = !r.movil.Visible;
+    for (const ui::Label* l : r.etiquetas) quieto = quieto && l->Visible;
+    if (quieto) return;
+    r.movil.Hide();
+    r.texto.Top = r.movil.Height;
+    for (ui::Label* l : r.etiquetas) l->Show();
+    for (ui::Image* f : r.flechas) f->Show();
+    if (Fase >= 1 && Fase <= 3) Fase = 0;
 }
 
 // ---- choosing a route ----------------------------------------------------------
@@ -59,8 +72,14 @@ void TForm5::ElegirRuta(Ruta& r, Ruta& otra, bool& desliza) {
     r.panel.Show();
     otra.panel.Hide();
     PInicio.Hide();
+    CerrarInformacion();
     PararTimers();
     PrimeraVez = false;
+    // The other route stays one click away, under the route's panel.
+    BotEso.SetBounds(592, 712, 200, 40);
+    BotBachi.SetBounds(804, 712, 200, 40);
+    // Each text shows once it has scrolled in.
+    for (ui::Label* l : r.etiquetas) l->Hide();
     DeslizaEso = DeslizaBachi = false;
     desliza = true;
     // The text panel comes in from the right over the first text.
@@ -100,6 +119,7 @@ void TForm5::MoverTexto(Ruta& r) {
     if (Cuenta == 0) {
         const ui::Label& sobre = *r.etiquetas[k];
         r.movil.SetBounds(sobre.Left, sobre.Top, sobre.Width, sobre.Height);
+        r.movil.Show();
         r.texto.Caption = r.frases[k];
         r.texto.Top = r.movil.Height;
     }
@@ -108,6 +128,9 @@ void TForm5::MoverTexto(Ruta& r) {
     if (Cuenta % kParpadeo == 0) flecha.Visible = !flecha.Visible;
     if (r.texto.Top >= 0) return;
     flecha.Show();
+    // The text rests in its label; the window goes until the next one.
+    r.etiquetas[k]->Show();
+    r.movil.Hide();
     r.texto.Top = r.movil.Height;
     Cuenta = 0;
     if (++Fase <= 3) return;
@@ -135,18 +158,17 @@ void TForm5::ImageClick(int flecha) {
     const as::Vuelo v = as::VueloDe(flecha, panel, Flecha(flecha) ? Flecha(flecha)->Top : 0);
     if (v.paso == 0) return;
     Ruta& r = flecha <= 4 ? eso_ : bachi_;
+    CerrarInformacion();
     PararTimers();
-    // A text caught scrolling would stay frozen half way: the labels beneath
-    // already say it.
-    r.movil.Hide();
-    r.texto.Top = r.movil.Height;
-    Fase = 0;
     Paso = v.paso;
     Dx = v.dx;
     Dy = v.dy;
     r.heli.Left = v.x;
     r.heli.Top = v.y;
+    // Over the texts' panel, under the arrows: they stay in sight and
+    // within reach while it flies past them.
     r.heli.BringToFront();
+    for (int n = 2; n <= 8; ++n) Flecha(n)->BringToFront();
     Cuenta = 0;
     r.vuela.Start();
     for (ui::Image* f : r.flechas) f->Show();
@@ -250,28 +272,43 @@ void TForm5::Volver() { Show(); }
 
 // ---- the information panels ------------------------------------------------------
 
-void TForm5::MostrarInformacion(ui::Panel& panel, ui::ListBox& lista, const std::vector<std::string>& lineas,
-                                int x, int alto) {
+void TForm5::MostrarInformacion(Ruta& r, ui::Panel& panel, ui::ListBox& lista,
+                                const std::vector<std::string>& lineas) {
+    CerrarInformacion();
     PararTimers();
     lista.Clear();
     for (const auto& l : lineas) lista.Add(l);
-    panel.SetBounds(x, 0, panel.Width, alto);
+    r.textos.Hide();
+    tapada_ = &r.textos;
     panel.Show();
     panel.BringToFront();
+    // The arrows go on working in the list that now shows.
+    SetFocus(&lista);
+}
+
+void TForm5::CerrarInformacion() {
+    PanelDiversifi.Hide();
+    PanelFP2.Hide();
+    if (tapada_) tapada_->Show();
+    tapada_ = nullptr;
 }
 
 void TForm5::BotDiversiClick() {
-    MostrarInformacion(PanelDiversifi, ListBox1, as::ListaDiversificacion(Informa()), 480, 170);
+    MostrarInformacion(eso_, PanelDiversifi, ListBox1, as::ListaDiversificacion(Informa()));
 }
 
-void TForm5::BotFPClick() { MostrarInformacion(PanelFP2, ListFP2, as::ListaFpUniversidad(), 360, 190); }
+void TForm5::BotFPClick() { MostrarInformacion(bachi_, PanelFP2, ListFP2, as::ListaFpUniversidad()); }
 
-void TForm5::BotFP2Click() {
-    MostrarInformacion(PanelFP2, ListFP2, as::ListaMedioASuperior(Informa()), 400, PanelFP2.Height);
+void TForm5::BotFP2Click() { MostrarInformacion(bachi_, PanelFP2, ListFP2, as::ListaMedioASuperior(Informa())); }
+
+void TForm5::BotCerrarClick() {
+    CerrarInformacion();
+    SetFocus(&BotDiversi);
 }
-
-void TForm5::BotCerrarClick() { PanelDiversifi.Hide(); }
-void TForm5::BotCerrar2Click() { PanelFP2.Hide(); }
+void TForm5::BotCerrar2Click() {
+    CerrarInformacion();
+    SetFocus(&BotFP);
+}
 
 // ---- leaving -----------------------------------------------------------------------
 

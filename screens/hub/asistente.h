@@ -178,10 +178,16 @@ private:
     void Volar(Ruta& r);
     // Opens a screen: stops everything, and hides the assistant when it opened.
     void Ir(const std::function<bool()>& abrir);
-    void MostrarInformacion(ui::Panel& panel, ui::ListBox& lista, const std::vector<std::string>& lineas, int x,
-                            int alto);
+    // An information panel takes the place of its route's text panel, which
+    // comes back when it closes.
+    void MostrarInformacion(Ruta& r, ui::Panel& panel, ui::ListBox& lista, const std::vector<std::string>& lineas);
+    void CerrarInformacion();
+    // A text caught scrolling is put to rest: its panel goes, the labels
+    // beneath say the three texts.
+    void AcabarTextos(Ruta& r);
     const globales::Tabla75& Informa();
 
     bool vestida_ = false;
+    ui::Panel* tapada_ = nullptr;  // the text panel an information panel covers
     std::unique_ptr<globales::Tabla75> informa_;
 };

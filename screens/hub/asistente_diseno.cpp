@@ -36,8 +36,9 @@ void TForm5::Disenar() {
     BotBachi.SetBounds(542, 560, 220, 44);
 
     for (ui::Panel* p : {&PanelEso, &PanelBachi}) p->SetBounds(10, 16, 1004, 684);
-    L41.SetBounds(60, 14, 640, 34);
-    Lb1.SetBounds(60, 14, 640, 34);
+    // Clear of the first column of buttons.
+    L41.SetBounds(60, 14, 540, 34);
+    Lb1.SetBounds(60, 14, 540, 34);
     for (ui::Panel* p : {&p4, &Pb}) p->SetBounds(0, kArribaTextos, kAnchoTextos, kAltoTextos);
     for (ui::Image* t : {&TiledBitmap2, &TiledBitmap1}) t->SetBounds(0, 0, kAnchoTextos, kAltoTextos);
     for (ui::Label* l : {&LabelCentro, &LabelCentroB}) l->SetBounds(10, 150, 400, 26);
@@ -75,12 +76,15 @@ void TForm5::Disenar() {
     columna(280, {&BFpTitGsAsis, &BiCar, &CatTitB, &BitiB});
     columna(560, {&BConsejoAsis, &BotProfeB});
 
-    PanelDiversifi.SetBounds(480, 0, 530, 170);
-    ListBox1.SetBounds(6, 6, 518, 124);
-    BotCerrar.SetBounds(6, 134, 110, 30);
-    PanelFP2.SetBounds(360, 0, 600, 190);
-    ListFP2.SetBounds(6, 6, 588, 144);
-    BotCerrar2.SetBounds(6, 154, 110, 30);
+    // The information panels stand where the route's texts do (those hide
+    // meanwhile), so that they cover no button.
+    const int xInfo = 10, yInfo = 16 + kArribaTextos, altoInfo = kAltoTextos;
+    PanelDiversifi.SetBounds(xInfo, yInfo, kAnchoTextos, altoInfo);
+    ListBox1.SetBounds(6, 6, kAnchoTextos - 12, altoInfo - 52);
+    BotCerrar.SetBounds(6, altoInfo - 40, 110, 34);
+    PanelFP2.SetBounds(xInfo, yInfo, kAnchoTextos, altoInfo);
+    ListFP2.SetBounds(6, 6, kAnchoTextos - 12, altoInfo - 52);
+    BotCerrar2.SetBounds(6, altoInfo - 40, 110, 34);
 
     BotRetroAsis.SetBounds(20, 712, 150, 40);
 }
@@ -97,11 +101,13 @@ void TForm5::Conectar() {
     };
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    for (ui::Control* c : {static_cast<ui::Control*>(&L41), static_cast<ui::Control*>(&TiledBitmap2),
-                           static_cast<ui::Control*>(&Panel2), static_cast<ui::Control*>(&BotEso)})
+    // The texts' floor (TiledBitmap2, TiledBitmap1) takes no click: the
+    // texts lie over it, and a click there would start the route again.
+    for (ui::Control* c : {static_cast<ui::Control*>(&L41), static_cast<ui::Control*>(&Panel2),
+                           static_cast<ui::Control*>(&BotEso)})
         c->onClick = [this] { L41Click(); };
-    for (ui::Control* c : {static_cast<ui::Control*>(&Lb1), static_cast<ui::Control*>(&TiledBitmap1),
-                           static_cast<ui::Control*>(&Panel3), static_cast<ui::Control*>(&BotBachi)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&Lb1), static_cast<ui::Control*>(&Panel3),
+                           static_cast<ui::Control*>(&BotBachi)})
         c->onClick = [this] { Lb1Click(); };
     for (int n = 2; n <= 8; ++n) Flecha(n)->onClick = [this, n] { ImageClick(n); };
     TimerComienzo.onTimer = [this] { TimerComienzoTimer(); };

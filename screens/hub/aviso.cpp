@@ -68,30 +68,33 @@ void TForm4::FormCreate() {
     if (!ShadowNo.Caption.empty()) app.NoCaption = ShadowNo.Caption;
 }
 
-void TForm4::FormClose() {
-    EditNombre.Hide();
-    LabelNombre2.Hide();
+// Each use sets the whole box up, so a closed box keeps showing what it
+// last asked (a picture of it can still be taken) and the next caller never
+// inherits an edit box or a second line.
+void TForm4::FormClose() {}
+
+void TForm4::Preparar(const std::string& pregunta, bool segunda, bool nombre) {
+    LabelNombre.Caption = pregunta;
+    LabelNombre2.Visible = segunda;
+    EditNombre.Visible = nombre;
     ShadowNo.Show();
 }
 
 bool TForm4::Preguntar(const std::string& pregunta) {
-    LabelNombre.Caption = pregunta;
-    EditNombre.Hide();
+    Preparar(pregunta, false, false);
     return ShowModal() == ui::mr::Yes;
 }
 
 bool TForm4::Avisar(const std::string& linea1, const std::string& linea2) {
-    LabelNombre.Caption = linea1;
+    Preparar(linea1, true, false);
     LabelNombre2.Caption = linea2;
-    LabelNombre2.Show();
     return ShowModal() == ui::mr::Yes;
 }
 
 bool TForm4::PedirNombre(const std::string& pregunta, const std::string& inicial,
                          std::string& nombre) {
-    LabelNombre.Caption = pregunta;
+    Preparar(pregunta, false, true);
     EditNombre.Text = inicial;
-    EditNombre.Show();
     const bool si = ShowModal() == ui::mr::Yes;
     if (si) nombre = EditNombre.Text;
     return si;

@@ -28,4 +28,7 @@ public:
     bool PedirNombre(const std::string& pregunta, const std::string& inicial, std::string& nombre);
     // The student's name: yes stores it in NombreAlumno, cut to 45 characters.
     bool PedirNombreAlumno();
+
+private:
+    void Preparar(const std::string& pregunta, bool segunda, bool nombre);
 };

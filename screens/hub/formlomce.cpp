@@ -133,19 +133,38 @@ void TFlomce::TimerfleTimer() {
 
 // ---- the panel ---------------------------------------------------------
 
-void TFlomce::BitFleESO1Click(int boton) {
-    if (boton < 0 || boton >= lomce::kBotones) return;
+// The panel stands over part of the diagram: the buttons it covers wait
+// until it closes, so that a click on the sliver left of one of them never
+// opens what the student cannot see; the names it covers go until then
+// (closing the panel shows the whole diagram again). The blinking waits
+// too, or it would bring them back under the panel.
+void TFlomce::AbrirPanel() {
+    TimerPar.Stop();
     PanelEx.Show();
     PanelEx.BringToFront();
+    const ui::Rect p = PanelEx.BoundsRect();
+    auto bajo = [&p](const ui::Control& c) {
+        const ui::Rect r = c.BoundsRect();
+        return r.left < p.right && p.left < r.right && r.top < p.bottom && p.top < r.bottom;
+    };
+    for (ui::Image* b : Botones) b->Enabled = !bajo(*b);
+    for (ui::Control* c : Paneliti.Children())
+        if (dynamic_cast<ui::Label*>(c) && bajo(*c)) c->Hide();
+}
+
+void TFlomce::BitFleESO1Click(int boton) {
+    if (boton < 0 || boton >= lomce::kBotones) return;
+    AbrirPanel();
     ListBit.Show();
     grid.Hide();
     Rellenar(ListBit, lomce::ListaDeBoton(Tablas, lomce::kBotonesDiagrama[static_cast<std::size_t>(boton)], Cabecera));
     ListBit.ScrollTo(0);
+    // The arrows go on working in the list that now shows.
+    SetFocus(&ListBit);
 }
 
 void TFlomce::BitImplantaClick() {
-    PanelEx.Show();
-    PanelEx.BringToFront();
+    AbrirPanel();
     grid.Show();
     ListBit.Hide();
     grid.SetColCount(lomce::kColumnasCalendario);
@@ -157,12 +176,14 @@ void TFlomce::BitImplantaClick() {
     for (int f = 0; f < lomce::kFilasCalendario; ++f)
         for (int c = 0; c < lomce::kColumnasCalendario; ++c)
             grid.Cell(c, f) = cal[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)];
+    SetFocus(&grid);
 }
 
 // Closing the panel shows the whole diagram; the step, its text and the
 // arrows stay where they were.
 void TFlomce::BotCerrarClick() {
     PanelEx.Hide();
+    for (ui::Image* b : Botones) b->Enabled = true;
     BitImplanta.Hide();
     TimerPar.Stop();
     MostrarTodo();

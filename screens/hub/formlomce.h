@@ -114,6 +114,8 @@ public:
     // The diagram's colours: white at the top of each box, green at the bottom.
     static constexpr ui::Color kArribaCaja = ui::Color::Rgb(0xFFFFFF);
     static constexpr ui::Color kAbajoCaja = ui::Color::Rgb(0x008000);
+    // The ground of the names the red bars and the walls would cross.
+    static constexpr ui::Color kFondoRotulo = ui::Color::Rgb(0xFFFFF0);
 
 private:
     std::array<ui::PaintBox*, 14> CrearCajas();
@@ -128,6 +130,7 @@ private:
     void EscribirPaso(int codigo);
     void MostrarPaso();
     void MostrarTodo();
+    void AbrirPanel();
     std::vector<ui::Control*> Parpadean(int paso);
     std::vector<ui::Control*> AlFinal(int paso);
 

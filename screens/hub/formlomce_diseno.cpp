@@ -89,13 +89,9 @@ ui::Image& TFlomce::Boton(std::string_view nombre) {
 }
 
 void TFlomce::Disenar() {
-    // A fixed window on every desktop.
-    borderStyle = ui::BorderStyle::Single;
-    Scrollable = false;
-    ScreenLeft = 0;
-    ScreenTop = 0;
-    SetClientSize(1024, 768);
-    CenterOnScreen = true;
+    // The rule of every screen: on a low desktop the window scrolls, so the
+    // bottom of the diagram and of the step's text can be reached.
+    ReglaGeometria(*this);
 
     degradeIti.SetBounds(0, 0, 1024, 768);
     Paneliti.SetBounds(1024 - 761, 0, 761, 689);
@@ -168,8 +164,8 @@ void TFlomce::DisenarDiagrama() {
     LabelFPB2.SetBounds(566, 526, 84, 17);
     // Two rows, so that the branch names of neighbouring columns never meet.
     Centrar(LabelIti1, kColumnaArt + 16, 66, 64);
-    Centrar(LabelIti3, kColumnaSoc + 16, 66, 64);
-    Centrar(LabelIti4, kColumnaSal + 16, 66, 60);
+    Centrar(LabelIti3, kColumnaSoc + 16, 66, 70);
+    Centrar(LabelIti4, kColumnaSal + 16, 66, 70);
     Centrar(LabelIti2, kColumnaHu + 16, 83, 100);
     Centrar(LabelIti5, kColumnaIng + 16, 83, 100);
     Centrar(LabelIti6, kColumnaCie + 16, 83, 70);
@@ -320,6 +316,19 @@ void TFlomce::CargarTextos() {
     Label25.Caption = "2";
     Label26.Caption = "1";
     Caption = LabelLOMCE.Caption;
+
+    // The red bars between the branches pass behind these names, and the
+    // final examinations stand on a wall: each name gets a plain ground
+    // that fits its words in this language.
+    for (ui::Label* l : {&LabelEva1, &LabelEva2, &Label29, &LabelBach1, &LabelBach2, &LabelBach3}) {
+        l->Transparent = false;
+        l->color = kFondoRotulo;
+    }
+    for (ui::Label* l : {&LabelEva1, &LabelEva2, &Label29, &LabelBach1, &LabelBach3}) {
+        const int centro = l->Left + l->Width / 2, ancho = ui::MeasureTextWidth(l->font, l->Caption) + 8;
+        l->Width = ancho;
+        l->Left = centro - ancho / 2;
+    }
 
     EscribirPaso(lomce::CodigoDePaso(0));
 }

@@ -100,7 +100,9 @@ void Tform0::ButtonGrabarClick() {
     if (cat.Checked()) nuevo = 1;
     if (gal.Checked()) nuevo = 2;
     if (eus.Checked()) nuevo = 3;
-    const std::string aviso = g::MensajeDeGrabar(g::GrabarIdioma(nuevo));
+    const g::ResultadoGrabar r = g::GrabarIdioma(nuevo);
+    if (r != g::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
+    const std::string aviso = g::MensajeDeGrabar(r);
     if (!aviso.empty()) app.ShowMessage(aviso);
     ButtonRetroConfClick();
 }
@@ -165,6 +167,15 @@ void Tform0::MostrarBocadillo(int cual) {
 }
 
 void Tform0::LabelConfigClick() {
+    // The language on screen (the settings' or the command line's) is the
+    // one chosen, or the one saved since for the next start: saving without
+    // a change keeps it.
+    int enUso = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (g::UsarCarpetaIdioma && g::CarpetaIdioma == g::CarpetaDeIdioma(i)) enUso = i;
+    if (idiomaGrabado_ >= 0 && idiomaGrabado_ <= 3) enUso = idiomaGrabado_;
+    ui::RadioButton* radios[] = {&cas, &cat, &gal, &eus};
+    radios[enUso]->SetChecked(true);
     PanelConfig.Show();
     PanelConfig.BringToFront();  // over the exit button
     MostrarBocadillo(bocadillo_);

@@ -123,4 +123,5 @@ private:
     int anchoTesela_ = 0, altoTesela_ = 0;
     bool guiaAnda_ = false;           // the guide's walk is over once a door is used
     int bocadillo_ = 0;               // which speech the bubble shows (0 none)
+    int idiomaGrabado_ = -1;          // the language saved in this run, for the next start
 };

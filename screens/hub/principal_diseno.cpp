@@ -52,7 +52,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     Label1.SetBounds(4, 96, 114, 36);
     Label1.Caption = "Clic\nClic";
 
-    PanelConfig.SetBounds(360, 216, 304, 272);
+    // Left of the exit and search buttons, which stay within reach.
+    PanelConfig.SetBounds(132, 208, 304, 272);
     PanelConfig.Hide();
     Label11.SetBounds(12, 10, 280, 24);
     Label11.Caption = "Idioma / Llengua / Lingua / Hizkuntza";
@@ -63,7 +64,6 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
         radios[i]->SetBounds(16, 8 + 30 * i, 240, 24);
         radios[i]->Caption = idiomas[i];
     }
-    cas.SetChecked(true);  // not taken from the settings: Castilian by design
     Label12.SetBounds(12, 178, 280, 40);
     Label12.WordWrap = true;
     Label12.Caption = T(765);
@@ -94,8 +94,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     LabelConfig.onMouseMove = [this](ui::Shift, int, int) {
         LabelConfig.font.color = kResaltePuerta;
     };
+    // The caption covers the sign whole: it alone takes the click.
     LabelDejar.onClick = [this] { LabelDejarClick(); };
-    ImageDejar.onMouseUp = [this](ui::MouseButton, ui::Shift, int, int) { LabelDejarClick(); };
     LabelDejar.onMouseMove = [this](ui::Shift, int, int) {
         LabelDejar.font.color = kResalteCartel;
     };
@@ -180,12 +180,13 @@ void Tform0::FormCreate() {
     LabelFPM.Hint = Lineas({T(113), T(154), T(155), T(156), T(157), T(158), T(159)});
     LabelFPip.Caption = Lineas({T(514), T(172), ""});
     LabelFPip.Hint = Lineas({T(172), T(584)});
-    // A first half cut with a hyphen goes on with the next line.
-    LabelProfe.Caption = T(622) + (T(622).ends_with("-") ? "\n" : " ") + T(623);
+    // The questionnaires' captions are whole words that the label wraps:
+    // halves of a word on two lines read as two words.
+    LabelProfe.Caption = T(860);
     LabelProfe.Hint = T(641);
-    LabelCuesB.Caption = Lineas({T(8), T(9), T(10), T(11)});
+    LabelCuesB.Caption = T(861);
     LabelCuesB.Hint = Lineas({T(305), T(301), T(302)});
-    LabelCuesE.Caption = Lineas({T(8), T(9), T(10), T(12)});
+    LabelCuesE.Caption = T(862);
     LabelCuesE.Hint = Lineas({T(305), T(509) + " " + T(510)});
     LabelAsistente.Caption = T(6);
     LabelConfig.Caption = Lineas({T(121), T(396)});

@@ -207,30 +207,69 @@ TEST_F(Asistente, VuelosDeCadaFlechaYLosBotonesQueMuestran) {
 }
 
 TEST_F(Asistente, PanelesDeInformacion) {
+    // An open panel covers no button that shows: it takes the place of its
+    // route's texts, which come back when it closes; its list has the keys.
+    auto tapaBotones = [this](const ui::Panel& p) {
+        std::vector<std::string> tapados;
+        const ui::Rect r = p.BoundsRect();
+        for (const auto& c : f5->Components())
+            if (auto* b = dynamic_cast<ui::Button*>(c.get()); b && b->Showing() && b->Parent() != &p) {
+                const ui::Rect rb = ui::Rect::Bounds(b->ToForm({0, 0}).x, b->ToForm({0, 0}).y, b->Width, b->Height);
+                if (rb.left < r.right && r.left < rb.right && rb.top < r.bottom && r.top < rb.bottom)
+                    tapados.push_back(b->Name);
+            }
+        return tapados;
+    };
     f5->Show();
     f5->L41Click();
+    Esperar(100 * 200);
+    f5->ImageClick(2);
+    Esperar(100 * 26);
     f5->BotDiversiClick();
     // No topic 34 in this table: the panel opens on an empty list.
     EXPECT_TRUE(f5->PanelDiversifi.Visible);
     EXPECT_EQ(f5->ListBox1.Count(), 0);
-    EXPECT_EQ(f5->PanelDiversifi.Left, 480);
-    EXPECT_EQ(f5->PanelDiversifi.Top, 0);
-    EXPECT_EQ(f5->PanelDiversifi.Height, 170);
+    EXPECT_FALSE(f5->p4.Visible);
+    EXPECT_EQ(tapaBotones(f5->PanelDiversifi), std::vector<std::string>{});
+    EXPECT_EQ(f5->Focused(), &f5->ListBox1);
     EXPECT_FALSE(f5->TimerComienzo.Enabled());
     f5->BotCerrarClick();
     EXPECT_FALSE(f5->PanelDiversifi.Visible);
+    EXPECT_TRUE(f5->p4.Visible);
 
+    f5->Lb1Click();
+    Esperar(100 * 200);
+    f5->ImageClick(6);
+    Esperar(100 * 26);
     f5->BotFPClick();
     EXPECT_EQ(f5->ListFP2.Items, (std::vector<std::string>{"t711", "t712", "t713", "t714", "t715"}));
-    EXPECT_EQ(f5->PanelFP2.Left, 360);
-    EXPECT_EQ(f5->PanelFP2.Height, 190);
+    EXPECT_EQ(tapaBotones(f5->PanelFP2), std::vector<std::string>{});
+    EXPECT_FALSE(f5->Pb.Visible);
     f5->BotFP2Click();
     EXPECT_EQ(f5->ListFP2.Items,
               (std::vector<std::string>{"t480", "t481", "t482", "", "t483", "GRADO SUPERIOR", "Dos cursos"}));
-    EXPECT_EQ(f5->PanelFP2.Left, 400);
+    EXPECT_EQ(tapaBotones(f5->PanelFP2), std::vector<std::string>{});
+    EXPECT_EQ(f5->Focused(), &f5->ListFP2);
     f5->BotCerrar2Click();
     EXPECT_FALSE(f5->PanelFP2.Visible);
+    EXPECT_TRUE(f5->Pb.Visible);
     EXPECT_EQ(avisos, std::vector<std::string>{});
+}
+
+// After a route is chosen the start panel is gone for good: the other
+// route's button stays in sight and takes the student there.
+TEST_F(Asistente, LaOtraRutaSigueAlAlcance) {
+    f5->Show();
+    f5->L41Click();
+    Esperar(100 * 200);
+    for (ui::Button* b : {&f5->BotEso, &f5->BotBachi}) {
+        EXPECT_TRUE(b->Showing()) << b->Name;
+        const ui::Rect rp = f5->PanelEso.BoundsRect();
+        EXPECT_GE(b->Top, rp.bottom) << b->Name;  // not under the route's panel
+    }
+    ASSERT_TRUE(Guion("click TForm5.BotBachi\n"));
+    EXPECT_TRUE(f5->PanelBachi.Visible);
+    EXPECT_FALSE(f5->PanelEso.Visible);
 }
 
 TEST_F(Asistente, BotonesDePantallasQueAunNoEstan) {
@@ -318,4 +357,31 @@ TEST_F(AsistenteConTodo, CadaBotonLlevaASuPantallaYSuVueltaTraeAqui) {
                                       "wait 3000\nclick TForm3.botSalir\nexpect Tform0.visible = true\n"
                                       "expect TForm5.visible = false\n"));
     EXPECT_TRUE(avisos.empty());
+}
+
+// The room's doors on the shipped texts of the four languages: a caption
+// never splits a word ("Cuestio- nario"); its lines break between words.
+TEST(SalaConTextos, LasPuertasLeenPalabrasEnterasEnLosCuatroIdiomas) {
+    const std::string dir = std::string(TASMIRA_DATA) + "/";
+    if (!std::filesystem::exists(dir + "textos")) GTEST_SKIP() << "no shipped data in " << dir;
+    for (int idioma = 0; idioma <= 3; ++idioma) {
+        g::LiberarGlobales();
+        g::OpcionesArranque op;
+        op.dirPrograma = dir;
+        op.args = {"x", "x", std::to_string(idioma)};
+        ASSERT_TRUE(g::IniciarGlobales(op));
+        ui::Application app{ui::CreateHeadlessBackend()};
+        auto& hub = app.CreateForm<Tform0>();
+        std::vector<ui::Label*> puertas{&hub.LabelConfig, &hub.LabelDejar};
+        for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) puertas.push_back(hub.LabelDePuerta(p));
+        for (ui::Label* l : puertas) {
+            const std::string& t = l->Caption;
+            EXPECT_FALSE(t.empty()) << idioma << " " << l->Name;
+            EXPECT_EQ(t.find("- "), std::string::npos) << idioma << " " << l->Name << ": " << t;
+            EXPECT_EQ(t.find("-\n"), std::string::npos) << idioma << " " << l->Name << ": " << t;
+        }
+        // The ESO button of the assistant reads the stage's name alone.
+        EXPECT_EQ(g::Texto(12), idioma == 3 ? "DBH" : "ESO") << idioma;
+    }
+    g::LiberarGlobales();
 }

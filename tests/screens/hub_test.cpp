@@ -46,8 +46,9 @@ TEST_F(Hub, PuertasConSusTextosYLaSalaDeFondo) {
     EXPECT_EQ(hub->Height, 768);
     EXPECT_EQ(hub->LabelCarreras.Caption, "t84");
     EXPECT_EQ(hub->LabelCarreras.Hint, "t306\nt551\n");
-    EXPECT_EQ(hub->LabelProfe.Caption, "t622 t623");
-    EXPECT_EQ(hub->LabelCuesE.Caption, "t8\nt9\nt10\nt12");
+    EXPECT_EQ(hub->LabelProfe.Caption, "t860");
+    EXPECT_EQ(hub->LabelCuesB.Caption, "t861");
+    EXPECT_EQ(hub->LabelCuesE.Caption, "t862");
     EXPECT_EQ(hub->LabelCuesE.Hint, "t305\nt509 t510");
     EXPECT_EQ(hub->LabelFPip.Caption, "t514\nt172\n");
     EXPECT_EQ(hub->LabelDejar.Caption, "t587\nt588");
@@ -257,6 +258,39 @@ expect Tform0.PanelConfig.visible = false
     EXPECT_EQ(app.Messages.size(), 1u);
 }
 
+// The panel opens on the language the student sees (from the settings or
+// the command line): "Grabar cambios" with nothing changed keeps it and
+// asks for no restart.
+TEST(HubIdioma, ElPanelAbreEnElIdiomaEnUsoYGrabarSinCambiosLoConserva) {
+    const char* radios[] = {"cas", "cat", "gal", "eus"};
+    struct Caso {
+        int ajustes;             // the settings' language
+        std::vector<std::string> args;
+        int enUso;               // the language on screen
+    } casos[] = {{0, {}, 0}, {1, {}, 1}, {2, {}, 2}, {3, {}, 3}, {0, {"x", "x", "1"}, 1}, {3, {"x", "x", "3"}, 3}};
+    for (const auto& c : casos) {
+        prueba::Programa prog;
+        std::string textos;
+        for (int i = 1; i <= g::kUltimoSlotCopiado; ++i) textos += "t" + std::to_string(i) + "\n";
+        for (const char* carpeta : {"catVal/", "galego/", "euskera/"}) prog.Escribir(std::string(carpeta) + "textos", textos);
+        prog.Escribir(g::kFicheroAjustes, "idioma=" + std::to_string(c.ajustes) + "\n");
+        ASSERT_TRUE(prog.Arrancar(c.args));
+        ui::Application app{ui::CreateHeadlessBackend()};
+        auto& hub = app.CreateForm<Tform0>();
+        hub.Show();
+        std::ostringstream salida;
+        ui::Automation a(app, salida);
+        ASSERT_TRUE(a.RunText("click Tform0.LabelConfig\nexpect Tform0." + std::string(radios[c.enUso]) +
+                              ".checked = true\nclick Tform0.ButtonGrabar\n"))
+            << salida.str();
+        EXPECT_EQ(g::LeerAjustes(prog.dir() + g::kFicheroAjustes).idioma, c.enUso) << c.enUso;
+        if (c.ajustes == c.enUso) {
+            EXPECT_TRUE(app.Messages.empty()) << c.enUso;
+        }
+        g::LiberarGlobales();
+    }
+}
+
 TEST_F(Hub, FalloDeArranqueOfreceCerrar) {
     g::FalloArranque = true;
     app.QueueAnswer({ui::Answer::Kind::Yes, ""});
@@ -281,14 +315,27 @@ TEST_F(Hub, CajaDePreguntaSiNoYNombre) {
     ASSERT_TRUE(form4->PedirNombreAlumno());
     EXPECT_EQ(g::ContarCaracteres(g::NombreAlumno), 45u);
     EXPECT_EQ(g::NombreAlumno, "Ana María de los Ángeles Fernández-Villaverde");
-    // The box is back to the plain question for the next caller.
-    EXPECT_FALSE(form4->EditNombre.Visible);
-    EXPECT_FALSE(form4->LabelNombre2.Visible);
-    EXPECT_TRUE(form4->ShadowNo.Visible);
 
+    // What each use shows while it is up: after a name prompt and a notice,
+    // the next question is the plain one again.
+    struct Visto {
+        bool edit, segunda, no;
+        bool operator==(const Visto&) const = default;
+    } visto{};
+    form4->onShow = [&] { visto = {form4->EditNombre.Visible, form4->LabelNombre2.Visible, form4->ShadowNo.Visible}; };
+    app.QueueAnswer({ui::Answer::Kind::Name, "Ana"});
+    ASSERT_TRUE(form4->PedirNombreAlumno());
+    EXPECT_EQ(visto, (Visto{true, false, true}));
+    app.QueueAnswer({ui::Answer::Kind::Yes, ""});
+    form4->Preguntar("t49");
+    EXPECT_EQ(visto, (Visto{false, false, true}));
     app.QueueAnswer({ui::Answer::Kind::No, ""});
     EXPECT_FALSE(form4->Avisar("t649", "t650"));
-    EXPECT_FALSE(form4->LabelNombre2.Visible);
+    EXPECT_EQ(visto, (Visto{false, true, true}));
+    app.QueueAnswer({ui::Answer::Kind::Yes, ""});
+    form4->Preguntar("t49");
+    EXPECT_EQ(visto, (Visto{false, false, true}));
+    form4->onShow = nullptr;
 }
 
 TEST_F(Hub, CajaDePreguntaTeclasYCierre) {

@@ -7,6 +7,7 @@
 #include "hub/principal.h"
 #include "programa.h"
 #include "registro.h"
+#include "ui/render.h"
 
 namespace g = globales;
 
@@ -383,4 +384,69 @@ TEST(LomceArranque, SinFicherosAvisaYMuestraTextosVacios) {
     EXPECT_EQ(f.grid.CellText(0, 0), "");
     g::PonerAvisador(nullptr);
     g::LiberarGlobales();
+}
+
+// The whole diagram painted: inside the names the red bars and the walls
+// pass behind, no pixel of the bars' red shows, so every name reads.
+TEST_F(Lomce, LasBarrasRojasNoCruzanLosNombres) {
+    Abrir();
+    Derecha(9);
+    ASSERT_TRUE(Guion("click TFlomce.BitImplanta\nclick TFlomce.BotCerrar\n"));
+    Esperar(3000);
+    ui::Bitmap b(f->Width, f->Height, ui::colores::White);
+    ui::Canvas c = b.GetCanvas();
+    ui::RenderForm(*f, c);
+    int cruzados = 0;
+    for (ui::Label* l : {&f->Label29, &f->LabelBach1, &f->LabelBach2, &f->LabelBach3, &f->LabelEva1, &f->LabelEva2}) {
+        ASSERT_TRUE(l->Showing()) << l->Name;
+        const ui::Point o = l->ToForm({0, 0});
+        int rojos = 0;
+        for (int y = o.y; y < o.y + l->Height; ++y)
+            for (int x = o.x; x < o.x + l->Width; ++x) rojos += b.Pixel(x, y) == ui::colores::Red;
+        EXPECT_EQ(rojos, 0) << l->Name;
+        // The check means something: a bar does pass where the name stands.
+        for (ui::Shape* barra : f->Barras) {
+            const ui::Point p = barra->ToForm({0, 0});
+            cruzados += p.x < o.x + l->Width && o.x < p.x + barra->Width && p.y < o.y + l->Height &&
+                        o.y < p.y + barra->Height;
+        }
+    }
+    EXPECT_GT(cruzados, 0);
+}
+
+// The keys go on in the list or calendar a diagram button has just shown.
+TEST_F(Lomce, ElFocoVaALaListaQueSeMuestra) {
+    Abrir();
+    Derecha(1);
+    Esperar(3000);
+    ASSERT_TRUE(Guion("click TFlomce.BitESO3\n"
+                      "expect TFlomce.focus = ListBit\n"
+                      "key Down\nkey Down\n"
+                      "expect TFlomce.ListBit.itemindex = 1\n"
+                      "click TFlomce.BotCerrar\n"
+                      "click TFlomce.BitImplanta\n"
+                      "expect TFlomce.focus = grid\n"))
+        << salida.str();
+}
+
+// On a desktop lower than the screen, the law news scrolls like every other
+// screen: the bottom of the diagram and of the step's text can be reached.
+TEST(LomceArranque, EscritorioBajoDaVentanaConBarras) {
+    struct Caso {
+        int alto;
+        bool barras;
+    } casos[] = {{600, true}, {699, true}, {700, false}, {1080, false}};
+    for (const auto& c : casos) {
+        prueba::Programa prog;
+        ASSERT_TRUE(prog.Arrancar());
+        g::AltoPantalla = c.alto;
+        ui::Application app{ui::CreateHeadlessBackend()};
+        app.CreateForm<TForm4>();
+        auto fabricas = pantallas::TodasLasFabricas();
+        auto& f = static_cast<TFlomce&>(fabricas["TFlomce"](app));
+        EXPECT_EQ(f.Scrollable, c.barras) << c.alto;
+        EXPECT_EQ(f.borderStyle, c.barras ? ui::BorderStyle::Sizeable : ui::BorderStyle::Single) << c.alto;
+        EXPECT_EQ(f.Width, 1024);
+        g::LiberarGlobales();
+    }
 }
