@@ -96,7 +96,7 @@ public:
     void QueueAnswer(Answer a) { answers_.push_back(std::move(a)); }
     bool PopAnswer(Answer& a);
     std::size_t PendingAnswers() const { return answers_.size(); }
-    void PrintTo(const std::string& pdf) { printer_.PrintToPdf(pdf); }
+    void PrintTo(const std::string& pdf, bool numbered = false) { printer_.PrintToPdf(pdf, numbered); }
     std::vector<std::string> Messages;  // every message box text, in order
     std::vector<std::string> Opened;    // every document opened
     int Beeps = 0;

@@ -453,7 +453,7 @@ bool Automation::RunLine(const std::string& line) {
     }
     if (cmd == "print-to") {
         if (t.size() < 2) return Fail("print-to needs a PDF file name");
-        app_.PrintTo(Path(t[1]));
+        app_.PrintTo(Path(t[1]), true);  // a script's prints never replace each other
         return true;
     }
     if (cmd == "speed") {

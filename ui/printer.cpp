@@ -80,7 +80,7 @@ bool Printer::EndDoc() {
 }
 
 std::string Printer::NextPdf() const {
-    if (pdfDocs_ == 0) return PdfPath;
+    if (pdfDocs_ == 0 || !numbered_) return PdfPath;
     const auto slash = PdfPath.find_last_of('/');
     const auto dot = PdfPath.find_last_of('.');
     const bool ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);

@@ -19,11 +19,12 @@ public:
     std::string Title;
     Orientation orientation = Orientation::Portrait;
     int Dpi = 300;
-    // When set, documents go to PDF files instead of the system printer: the
-    // first to this name, each later one numbered (informe-2.pdf, ...), so
-    // that no print replaces another.
-    void PrintToPdf(const std::string& path) {
+    // When set, documents go to PDF files instead of the system printer: each
+    // to this name, or, numbered, the first to it and each later one to a
+    // numbered name beside it (informe-2.pdf, ...), so that none replaces another.
+    void PrintToPdf(const std::string& path, bool numbered = false) {
         PdfPath = path;
+        numbered_ = numbered;
         pdfDocs_ = 0;
     }
     std::string PdfPath;
@@ -53,6 +54,7 @@ private:
     std::vector<cairo_surface_t*> pages_;
     std::unique_ptr<Canvas> canvas_;
     int pdfDocs_ = 0;
+    bool numbered_ = false;
 };
 
 // Puts one recorded page of the job on a page of a printer's or a PDF's

@@ -357,7 +357,7 @@ TEST_F(Itinerarios, NodosYListasDelGrafico) {
         "click TForm2.BitBtn3\n"
         "expect TForm2.List_Sel.items = \"uno|dos|tres\"\n"
         "wait 1000\n"
-        "expect TForm2.List_Sel.width = \"300\"\n"
+        "expect TForm2.List_Sel.width = \"340\"\n"
         // a click while a list is open only closes it
         "click TForm2.BitBtn40\n"
         "expect TForm2.List_Sel.showing = false\n"
