@@ -320,9 +320,8 @@ void VistaLugares::ListSelLugFPClick() {
     reja.Row = reja.TopRow;
 }
 
-// The grid of every kept place of the current province, comarca or zone.
-void VistaLugares::AbrirLugares() {
-    if (ambito_.tabla == 0) return;
+// What heads the places grid: its buttons and titles.
+void VistaLugares::MostrarCabeceraDeLugares() {
     if (enl_.BotImprimir) enl_.BotImprimir->Show();
     if (enl_.BotTodaFP) {
         enl_.BotTodaFP->Show();
@@ -330,6 +329,12 @@ void VistaLugares::AbrirLugares() {
     }
     if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
+}
+
+// The grid of every kept place of the current province, comarca or zone.
+void VistaLugares::AbrirLugares() {
+    if (ambito_.tabla == 0) return;
+    MostrarCabeceraDeLugares();
     rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
     RejaConTitulos = true;
     MostrarRejilla(rejilla_.filas);
@@ -456,13 +461,7 @@ bool VistaLugares::VolverALugares() {
         mapam.Visible = r.mapam;
     }
     if (enl_.BotInternet && RegionElegida > 0) enl_.BotInternet->Show();
-    if (enl_.BotImprimir) enl_.BotImprimir->Show();
-    if (enl_.BotTodaFP) {
-        enl_.BotTodaFP->Show();
-        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
-    }
-    if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
-    if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
+    MostrarCabeceraDeLugares();
     reja.cursor = ui::Cursor::HandPoint;
     MostrarRejilla(rejilla_.filas);
     reja.TopRow = r.filaArriba;

@@ -121,6 +121,7 @@ public:
 private:
     void MostrarRejilla(const std::vector<Fila>& filas);
     void AbrirLugares();
+    void MostrarCabeceraDeLugares();
     void ListarProvincias();
     void ListarPueblos();
     void AbrirComarca(int comarca);
