@@ -391,7 +391,8 @@ bool Automation::RunLine(const std::string& line) {
         // machine: the property is read again every few milliseconds.
         if (t.size() < 4 || (t[2] != "=" && t[2] != "==")) return Fail("expected: wait-for FORM.COMPONENT.prop = \"value\" [ms]");
         int limite = 60000;
-        if (t.size() > 4 && !ToInt(t[4], limite)) return Fail("wait-for: the time limit is milliseconds");
+        if (t.size() > 4 && (!ToInt(t[4], limite) || limite < 0 || limite > 600000))
+            return Fail("wait-for: the time limit is milliseconds, at most 600000");
         std::string v;
         for (int hecho = 0;; hecho += 20) {
             if (!Get(t[1], v)) return false;
