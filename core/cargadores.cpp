@@ -248,7 +248,7 @@ bool CargarCabeceras(const std::string& nombre, std::size_t capacidad, std::size
     return true;
 }
 
-bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t bytes,
+bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t letras,
                    const DestinoLinea& destino, int& cuenta) {
     auto lineas = LeerLineasFichero(nombre);
     if (!lineas) {
@@ -259,8 +259,8 @@ bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t
     const std::size_t n = std::min(lineas->size(), capacidad);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& l = (*lineas)[i];
-        const std::string conv = ConvertirPantalla(std::string_view(l).substr(0, bytes));
-        destino(static_cast<int>(i + 1), CortarUtf8(conv, bytes));
+        // One byte a letter in the file: its first `letras` bytes are the letters kept.
+        destino(static_cast<int>(i + 1), ConvertirPantalla(std::string_view(l).substr(0, letras)));
     }
     cuenta = static_cast<int>(n);
     if (lineas->size() > capacidad) AvisarDesborde(nombre, capacidad);
@@ -283,8 +283,7 @@ bool CargarBloques(const std::string& nombre, int largo, int maxGrupos,
         const std::size_t g = i / b + 1, k = i % b;
         if (k == 0) continue;  // the block's title line
         if (g > static_cast<std::size_t>(maxGrupos)) break;
-        const std::string conv = AjustarAncho(ConvertirPantalla((*lineas)[i]), 60);
-        destino(static_cast<int>(g), static_cast<int>(k), CortarUtf8(conv, 60));
+        destino(static_cast<int>(g), static_cast<int>(k), AjustarAncho(ConvertirPantalla((*lineas)[i]), 60));
     }
     if (grupos > static_cast<std::size_t>(maxGrupos))
         AvisarDesborde(nombre, static_cast<std::size_t>(maxGrupos) * b);

@@ -71,17 +71,18 @@ bool CargarLineas(const std::string& nombre, std::size_t capacidad, std::size_t 
                   std::size_t minimo, const DestinoLinea& destino, int& cuenta);
 bool CargarCabeceras(const std::string& nombre, std::size_t capacidad, std::size_t ancho,
                      const DestinoLinea& destino, std::span<int> numeros, int& cuenta);
-bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t bytes,
+bool CargarPrefijo(const std::string& nombre, std::size_t capacidad, std::size_t letras,
                    const DestinoLinea& destino, int& cuenta);
 }  // namespace detalle
 
 // Line-table loader: each line display-converted, padded and cut to `ancho`
-// characters. Also serves the long-line loader (75-byte tables).
+// letters (an accented letter is one, though it takes two bytes); the field
+// keeps N letters. Also serves the long-line loader (75-letter tables).
 template <std::size_t N, std::size_t C>
 bool CargarTabla(const std::string& nombre, TablaLineas<N, C>& t, std::size_t ancho) {
     return detalle::CargarLineas(
         nombre, C, ancho, 0,
-        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = s; },
         t.cuenta);
 }
 
@@ -92,7 +93,7 @@ bool LeerEstricto(const std::string& nombre, TablaLineas<N, C>& t, std::size_t a
                   std::size_t minimo) {
     return detalle::CargarLineas(
         nombre, C, ancho, minimo,
-        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = s; },
         t.cuenta);
 }
 
@@ -103,17 +104,17 @@ bool CargarCabeceras(const std::string& nombre, TablaLineas<N, C>& t, std::span<
                      std::size_t ancho) {
     return detalle::CargarCabeceras(
         nombre, C, ancho,
-        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = s; },
         numeros, t.cuenta);
 }
 
-// Raw-prefix loader: the first N bytes of each line, converted and cut to N
-// bytes again, unpadded (N is 60 or 90).
+// Raw-prefix loader: the first N letters of each line (N bytes of the
+// ISO-8859-1 line), converted and kept whole, unpadded (N is 60 or 90).
 template <std::size_t N, std::size_t C>
 bool CargarPrefijo(const std::string& nombre, TablaLineas<N, C>& t) {
     return detalle::CargarPrefijo(
         nombre, C, N,
-        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = CortarUtf8(s, N); },
+        [&t](int i, std::string_view s) { t[static_cast<std::size_t>(i)] = s; },
         t.cuenta);
 }
 

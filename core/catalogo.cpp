@@ -21,12 +21,7 @@ std::string ColumnasUtf8(std::string_view s, int desde, int hasta) {
     std::string out;
     int col = 0;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = 1;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        n = std::min(n, s.size() - i);
+        const std::size_t n = LargoLetra(s, i);
         ++col;
         if (col >= desde && (hasta == 0 || col <= hasta)) out.append(s.substr(i, n));
         if (hasta && col >= hasta) break;
@@ -119,7 +114,7 @@ bool CargarDobles(const std::string& ruta) {
             grupo.codigo = cabecera;
             const std::string nombre =
                 ConvertirPantalla(registros::TomarColumnas(crudo, registros::col::doblesNombre));
-            c.doblesNombre[static_cast<std::size_t>(g)] = CortarUtf8(AjustarAncho(nombre, 35), 40);
+            c.doblesNombre[static_cast<std::size_t>(g)] = AjustarAncho(nombre, 35);
             c.doblesNombre.cuenta = g;
             continue;
         }
@@ -159,9 +154,7 @@ bool CargarLugar(const std::string& ruta) {
         u = Universidad{};
         int region = 0;
         u.region = NumeroEnColumnas(l, 1, 2, region) ? region : 0;
-        u.nombre = CortarUtf8(
-            AjustarAncho(ConvertirPantalla(registros::TomarColumnas(l, registros::col::lugarNombre)), 35),
-            60);
+        u.nombre = AjustarAncho(ConvertirPantalla(registros::TomarColumnas(l, registros::col::lugarNombre)), 35);
         u.web = QuitarBlancosFinales(registros::TomarColumnas(l, registros::col::lugarWeb));
     }
     c.numUniversidades = static_cast<int>(n);
@@ -186,7 +179,7 @@ bool CargarProfesiones(const std::string& ruta) {
         p = Profesion{};
         p.codigoA = ColumnasUtf8(l, 1, 4);
         p.codigoB = ColumnasUtf8(l, 6, 9);
-        p.nombre = CortarUtf8(ColumnasUtf8(l, 11, 50), 50);
+        p.nombre = ColumnasUtf8(l, 11, 50);
         int v = 0;
         p.fraseA = Entero(ColumnasUtf8(l, 51, 53), v) ? v : 0;
         v = 0;
@@ -247,7 +240,7 @@ bool CargarCatalogoIdioma() {
         const std::string_view l = c.activida.linea(i);
         Actividad& a = c.actividad[static_cast<std::size_t>(i)];
         a.codigo = ColumnasUtf8(l, 1, 4);
-        a.nombre = CortarUtf8(ColumnasUtf8(l, 6, 0), 60);
+        a.nombre = ColumnasUtf8(l, 6, 0);
     }
 
     ok &= CargarProfesiones(CarpetaIdioma + "profesio");

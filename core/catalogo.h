@@ -34,7 +34,7 @@ inline constexpr const char* kErrorDobles = "ERROR en fichero de dobles";
 
 struct Universidad {
     int region = 0;
-    TextoFijo<60> nombre;  // 35 characters, display-converted
+    TextoFijo<35> nombre;  // display-converted, padded to its 35 letters
     TextoFijo<60> web;     // as stored, without the web prefix
 };
 
@@ -70,7 +70,7 @@ struct Catalogo {
     TablaLineas<70, 100> materiasp;
     Tabla60 carreran, carreranb, itinerar, fp;
     TablaLineas<50> otros;
-    TablaLineas<60> reqfp;  // 50 characters: accented ones take two bytes each
+    TablaLineas<50> reqfp;
     Tabla60 fpFamilias;                        // heading names of fp, without the '-'
     std::array<int, kFamiliasFp + 1> fpInicio{};  // heading j's line in fp
     std::array<std::array<TextoFijo<60>, kLineasTituloFp + 1>, kTitulosFp + 1> asignafp{};

@@ -33,10 +33,7 @@ bool Numero(std::string_view s, int& n) {
 std::string ColumnasTexto(std::string_view s, int desde, int hasta) {
     std::size_t i = 0;
     int car = 1;
-    auto avanzar = [&s](std::size_t& p) {
-        ++p;
-        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80) ++p;
-    };
+    auto avanzar = [&s](std::size_t& p) { p += LargoLetra(s, p); };
     while (i < s.size() && car < desde) avanzar(i), ++car;
     std::size_t fin = i;
     while (fin < s.size() && (hasta == 0 || car <= hasta)) avanzar(fin), ++car;

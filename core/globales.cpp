@@ -104,9 +104,9 @@ Ajustes LeerAjustes(const std::string& ruta) {
             bool ascii = true;
             for (unsigned char c : nombre) ascii = ascii && c < 0x80;
             a.centro = (!ascii && EsUtf8Valido(nombre)) ? nombre : ConvertirPantalla(nombre);
-            // Cut, then trimmed again: a blank left at the cut would be lost on
-            // the next read, and the name saved would not be the name shown.
-            a.centro = Recortar(CortarUtf8(a.centro, kLargoCentro));
+            // Cut at 80 letters (never inside one), then trimmed again: a blank
+            // left at the cut would be lost on the next read.
+            a.centro = Recortar(CortarLetras(a.centro, kLargoCentro));
         } else if (clave == "empleo") {
             a.empleo = Recortar(valor);
         }
@@ -154,6 +154,12 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
         }
         if (puesta[static_cast<std::size_t>(k)]) continue;  // a repeated key: the first one holds the value
         puesta[static_cast<std::size_t>(k)] = true;
+        // A school name longer than the program shows stays whole in the
+        // store while the name shown is its cut: only a new name replaces it.
+        if (k == 1 && Recortar(CortarLetras(Recortar(std::string_view(v).substr(igual + 1)), kLargoCentro)) == a.centro) {
+            s << v << '\n';
+            continue;
+        }
         if (k == 2 && a.empleo.empty()) continue;
         s << nuevas[k].first << '=' << nuevas[k].second << '\n';
     }

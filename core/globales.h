@@ -55,8 +55,9 @@ void AvisarFaltaFichero(const std::string& nombre);
 std::string MensajeFaltaFichero(const std::string& nombre);
 // "El fichero X está dañado. Vuelva a instalar el programa"
 std::string MensajeFicheroDanado(const std::string& nombre);
-// The school name shown on the main screen and atop every report; a longer
-// one in the store is cut (the hub's sign holds about this much).
+// The school name shown on the main screen and atop every report, in letters;
+// a longer one in the store is shown cut (the hub's sign holds about this
+// much), and the store keeps it whole.
 inline constexpr std::size_t kLargoCentro = 80;
 
 // ---- settings store -----------------------------------------------------
@@ -133,11 +134,13 @@ std::string QuitarBlancosFinales(std::string_view s);         // spaces only
 std::string Recortar(std::string_view s);
 bool EsBlanco(std::string_view s);
 std::string Caracteres(int n, char c);                        // n-1 copies, at most 80
-// Pads with spaces and keeps the first w characters (a UTF-8 sequence is one).
+// Every cut of the program counts letters (UTF-8 code points), never bytes;
+// a broken sequence counts a letter a byte (LargoLetra, textofijo.h).
+// Pads with spaces and keeps the first w letters.
 std::string AjustarAncho(std::string_view utf8, std::size_t w);
-// At most n bytes, never ending inside a UTF-8 sequence.
-std::string_view CortarUtf8(std::string_view utf8, std::size_t n);
-std::size_t ContarCaracteres(std::string_view utf8);
+// The first n letters, never ending inside one.
+std::string_view CortarLetras(std::string_view utf8, std::size_t n);
+std::size_t ContarCaracteres(std::string_view utf8);  // letters
 bool EsUtf8Valido(std::string_view s);
 
 }  // namespace globales

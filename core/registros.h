@@ -2,9 +2,10 @@
 // of the program and by the data compiler (tools/datc), so that writing and
 // reading cannot drift apart.
 //
-// Binary files are little-endian signed 32-bit integers and fixed-length text
-// fields (a length byte and N bytes). Text files are ISO-8859-1 with fixed
-// columns; the column tables below count from 1, bytes of the Latin-1 line.
+// Binary files are little-endian signed 32-bit integers and fixed-length
+// fields (a length byte and N bytes, read and written as they are). Text files
+// are ISO-8859-1 with fixed columns; the column tables below count from 1,
+// bytes of the Latin-1 line, which are its letters.
 #pragma once
 
 #include <array>
@@ -48,17 +49,19 @@ struct MatrizI32 {
     void leer(std::span<const std::uint8_t> b);
 };
 
-// Fields of a fixed-length text (length byte + N bytes), addressed from 1.
+// Fixed-length fields (length byte + N bytes), addressed from 1. Their
+// bytes are kept as the file holds them: the record files store numbers in
+// them, not text.
 template <std::size_t Campos, std::size_t N>
 struct BloqueTextos {
     static constexpr std::size_t campos = Campos;
     static constexpr std::size_t capacidad = N;
     static constexpr std::size_t bytes = Campos * (N + 1);
 
-    std::array<globales::TextoFijo<N>, Campos> c{};
+    std::array<globales::BytesFijos<N>, Campos> c{};
 
-    globales::TextoFijo<N>& operator[](std::size_t i1) { return c[i1 - 1]; }
-    const globales::TextoFijo<N>& operator[](std::size_t i1) const { return c[i1 - 1]; }
+    globales::BytesFijos<N>& operator[](std::size_t i1) { return c[i1 - 1]; }
+    const globales::BytesFijos<N>& operator[](std::size_t i1) const { return c[i1 - 1]; }
     void escribir(std::vector<std::uint8_t>& b) const;
     void leer(std::span<const std::uint8_t> b);
 };

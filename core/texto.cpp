@@ -66,38 +66,21 @@ std::string Caracteres(int n, char c) {
     return std::string(static_cast<std::size_t>(k), c);
 }
 
-namespace {
-// Length of the UTF-8 sequence that starts with byte c (1 for stray bytes).
-std::size_t LargoSecuencia(unsigned char c) {
-    if (c >= 0xF0 && c < 0xF8) return 4;
-    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-    if (c >= 0xC0) return 2;
-    return 1;
-}
-}  // namespace
-
 std::size_t ContarCaracteres(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) {
-        std::size_t l = LargoSecuencia(static_cast<unsigned char>(s[i]));
-        i += l;
-    }
+    for (std::size_t i = 0; i < s.size(); ++n) i += LargoLetra(s, i);
     return n;
 }
 
 std::string AjustarAncho(std::string_view s, std::size_t w) {
-    std::string out;
-    std::size_t i = 0, k = 0;
-    while (k < w && i < s.size()) {
-        std::size_t l = LargoSecuencia(static_cast<unsigned char>(s[i]));
-        if (i + l > s.size()) l = s.size() - i;
-        out.append(s.substr(i, l));
-        i += l;
-        ++k;
-    }
+    const std::string_view letras = PrimerasLetras(s, w);
+    std::string out(letras);
+    const std::size_t k = ContarCaracteres(letras);
     out.append(w - k, ' ');
     return out;
 }
+
+std::string_view CortarLetras(std::string_view s, std::size_t n) { return PrimerasLetras(s, n); }
 
 bool EsUtf8Valido(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -114,19 +97,6 @@ bool EsUtf8Valido(std::string_view s) {
         i += l;
     }
     return true;
-}
-
-}  // namespace globales
-
-namespace globales {
-
-std::string_view CortarUtf8(std::string_view s, std::size_t n) {
-    if (s.size() <= n) return s;
-    std::size_t k = n;
-    // Step back over continuation bytes to the start of the cut sequence,
-    // then drop that sequence if it does not fit whole.
-    while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
-    return s.substr(0, k);
 }
 
 }  // namespace globales

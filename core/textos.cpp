@@ -107,10 +107,10 @@ bool CargarTextos() {
         AvisarFaltaFichero(nombre);
         return false;
     }
-    e.tabla[0] = CortarUtf8(nombre, 75);
+    e.tabla[0] = nombre;
     const std::size_t n = std::min<std::size_t>(lineas->size(), kSlotsTexto);
     for (std::size_t i = 0; i < n; ++i)
-        e.tabla[i + 1] = CortarUtf8(QuitarBlancosFinales(ConvertirPantalla((*lineas)[i])), 75);
+        e.tabla[i + 1] = QuitarBlancosFinales(ConvertirPantalla((*lineas)[i]));  // 75 letters kept
     e.tabla.cuenta = static_cast<int>(n);
     if (lineas->size() > kSlotsTexto) {
         Avisar(MensajeDesborde(nombre, kSlotsTexto));
@@ -124,8 +124,8 @@ void CopiarTextos() {
     for (int s = 0; s <= kUltimoSlotCopiado; ++s) {
         const int cap = CapacidadTexto(s);
         auto& v = e.copia[static_cast<std::size_t>(s)];
-        // Cut on a character boundary: a half character would show as garbage.
-        v = cap ? CortarUtf8(e.tabla.linea(s), static_cast<std::size_t>(cap)) : std::string_view{};
+        // The slot's capacity in letters: an accent costs no room.
+        v = cap ? CortarLetras(e.tabla.linea(s), static_cast<std::size_t>(cap)) : std::string_view{};
     }
 }
 

@@ -26,7 +26,7 @@ void LiberarTextos();
 
 // Text of copied slot N; empty for unused, uncopied or out-of-range slots.
 std::string_view Texto(int slot);
-// Capacity in bytes of slot N's variable; 0 when the slot is not copied.
+// Capacity in letters of slot N's variable; 0 when the slot is not copied.
 int CapacidadTexto(int slot);
 
 }  // namespace globales

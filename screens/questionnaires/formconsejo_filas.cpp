@@ -113,7 +113,7 @@ std::vector<std::string> TitulosGs(int it) {
     for (int t = 1; t <= c.fp.cuenta; ++t)
         for (int e = 1; e <= 4; ++e) {
             const int x = c.datfps.r.en(static_cast<std::size_t>(t), static_cast<std::size_t>(e));
-            if (x != 0 && x == it) v.push_back(g::Recortar(g::CortarUtf8(c.fp.linea(t), 60)));
+            if (x != 0 && x == it) v.push_back(g::Recortar(g::CortarLetras(c.fp.linea(t), 60)));
         }
     return v;
 }
@@ -212,7 +212,7 @@ std::string Fichero(const Entrada& e) {
     lineas.insert(lineas.end(), dos.lineas.begin(), dos.lineas.end());
     std::string s;
     for (const auto& l : lineas) {
-        s += g::CortarUtf8(l, 65);
+        s += g::CortarLetras(l, 65);
         s += '\n';
     }
     return s;

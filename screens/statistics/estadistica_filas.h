@@ -54,7 +54,7 @@ Lectura LeerLineasEstad(const std::string& nombre, const std::vector<std::string
     const auto v = LineasEstad(crudas, C, r.desborde);
     t.limpiar();
     t[0] = nombre;
-    for (std::size_t i = 0; i < v.size(); ++i) t[i + 1] = globales::CortarUtf8(v[i], N);
+    for (std::size_t i = 0; i < v.size(); ++i) t[i + 1] = v[i];  // the field keeps N letters
     t.cuenta = static_cast<int>(v.size());
     return r;
 }

@@ -359,7 +359,7 @@ void TForm1::BotReqClick() {
     MostrarPagina(Pagina::Requisitos);
     ListSel.Clear();
     for (const auto& s : grados::RequisitosDelGrado(CarreraActual))
-        ListSel.Add(std::string(g::CortarUtf8(s, kAnchoPagina)));
+        ListSel.Add(std::string(g::CortarLetras(s, kAnchoPagina)));
     ListSel.TopIndex = 0;
 }
 

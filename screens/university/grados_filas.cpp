@@ -48,7 +48,6 @@ const g::Universidad& Universidad(int u) {
 std::string Materia(int i) {
     return i >= 1 && i <= g::Cat().materiasp.cuenta ? g::Recortar(g::Cat().materiasp.linea(i)) : std::string();
 }
-std::string Cortar(const std::string& s) { return std::string(g::CortarUtf8(s, kAnchoInforme)); }
 
 // A list of marks tells made-up ones from published ones: all made up, its
 // heading says so; a mix, each made-up mark carries an asterisk (and the list
@@ -173,7 +172,7 @@ std::vector<Nodo> ArbolAgrupado(int agrupacion) {
         for (int d = 1; d <= n; ++d) orden.push_back(d);
         if (g::UsarCarpetaIdioma) {
             auto clave = [](int d) {
-                return std::string(g::CortarUtf8(g::AjustarAncho(g::Cat().carreran.linea(d), 10), 40));
+                return std::string(g::CortarLetras(g::AjustarAncho(g::Cat().carreran.linea(d), 10), 40));
             };
             // Exchange sort that swaps only on strictly greater: equal keys keep file order.
             for (std::size_t i = 0; i + 1 < orden.size(); ++i)
@@ -393,7 +392,7 @@ Informe InformeDelGrado(int grado) {
     Informe inf;
     Lineas l{inf};
     const std::string nombre = g::NombreGrado(grado);
-    inf.titulo = Cortar(g::ContarCaracteres(nombre) > 49 ? nombre : T(522) + ": " + nombre);
+    inf.titulo = g::ContarCaracteres(nombre) > 49 ? nombre : T(522) + ": " + nombre;
     l.anadir("");
     l.negrita();
     for (const auto& f : UniversidadesDelGrado(grado).filas) l.conCifra(f.nombre, f.nota);
@@ -414,7 +413,7 @@ Informe InformeDelGrado(int grado) {
 Informe InformeDeUniversidad(int universidad, const std::string& nombre) {
     Informe inf;
     Lineas l{inf};
-    inf.titulo = Cortar(T(289) + ": " + g::Recortar(nombre));
+    inf.titulo = T(289) + ": " + g::Recortar(nombre);
     const auto filas = GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme));
     l.negrita();
     // The first row is the marks column's heading.

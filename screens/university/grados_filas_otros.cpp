@@ -42,7 +42,7 @@ std::string NombreDoble(int u) { return g::Recortar(g::Cat().doblesNombre.linea(
 std::vector<std::string> LineasConvertidas(const std::string& ruta, std::size_t ancho) {
     std::vector<std::string> v;
     if (auto lineas = g::LeerLineasFichero(ruta))
-        for (const auto& l : *lineas) v.push_back(std::string(g::CortarUtf8(g::QuitarBlancosFinales(g::ConvertirPantalla(l)), ancho)));
+        for (const auto& l : *lineas) v.push_back(std::string(g::CortarLetras(g::QuitarBlancosFinales(g::ConvertirPantalla(l)), ancho)));
     return v;
 }
 
@@ -70,7 +70,7 @@ std::vector<FilaLista> GradosConDobles() {
 
 std::vector<FilaLista> DoblesDeGrado(int grado) {
     std::vector<FilaLista> v;
-    const std::string propio = g::Recortar(g::CortarUtf8(g::NombreGrado(grado), 20));
+    const std::string propio = g::Recortar(g::CortarLetras(g::NombreGrado(grado), 20));
     int ultima = 0;
     ParesDe(grado, [&](int u, const g::ParDoble&, int otro) {
         if (u != ultima) v.push_back({"        " + NombreDoble(u), 0});
@@ -102,7 +102,7 @@ DoblesEnRejilla DoblesDelGrado(int grado, int region) {
         if (region != 0 && reg != region) return;
         if (u != ultima) pares.push_back({"- " + NombreDoble(u), "", 0});
         ultima = u;
-        pares.push_back({g::AjustarAncho(g::CortarUtf8(g::NombreGrado(otro), kAnchoOtro), kAnchoOtro),
+        pares.push_back({g::AjustarAncho(g::CortarLetras(g::NombreGrado(otro), kAnchoOtro), kAnchoOtro),
                          std::string(par.nota.vista()), otro});
     });
     if (!r.hay) {

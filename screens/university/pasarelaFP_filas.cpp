@@ -48,7 +48,7 @@ ListaCorte GradosConCorte(int umbral) {
             l.sinSitioGrados = true;
             break;
         }
-        f.nombre = std::string(g::CortarUtf8(g::NombreGrado(d), kAnchoNombre));
+        f.nombre = std::string(g::CortarLetras(g::NombreGrado(d), kAnchoNombre));
         l.filas.push_back(std::move(f));
     }
     return l;

@@ -69,7 +69,7 @@ std::vector<std::string> ProvinciasDeRegion(int region) {
         if (g::NumeroEnColumnas(c.linea(i), 1, 2, r) && r == region)
             {
             const std::string nombre = g::Recortar(g::ColumnasTexto(c.linea(i), 3, 0));
-            v.emplace_back(g::CortarUtf8(nombre, 35));
+            v.emplace_back(g::CortarLetras(nombre, 35));
         }
     }
     if (v.empty()) v.push_back(g::NombreRegion(region));

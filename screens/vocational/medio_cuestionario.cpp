@@ -326,7 +326,7 @@ void TForm3::BotImprimirCuesGMClick() {
         nombre = g::Recortar(nombre);
     } while (nombre.empty());
     auto lineas = InformeCuestionarioGM;
-    lineas[0] = std::string(g::CortarUtf8(nombre, 45));
+    lineas[0] = std::string(g::CortarLetras(nombre, 45));
     Imprimir(lineas, {CabeceraPagina1, CabeceraPagina2, InicioLugares + 1}, false);
 }
 

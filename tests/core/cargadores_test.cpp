@@ -37,11 +37,11 @@ TEST_F(Cargadores, FicheroVacioYUltimaLineaSinSalto) {
 }
 
 TEST_F(Cargadores, LineaLargaSeCortaAlCampoSinPartirCaracteres) {
-    // 59 letters then an ñ: 61 bytes for a 60-byte field.
+    // 59 letters then an ñ: 61 bytes, but 60 letters, for a 60-letter field.
     dir.escribir("f", std::string(59, 'x') + "\xF1" "zz");
     TablaLineas<60, 5> t;
     ASSERT_TRUE(CargarTabla("f", t, 60));
-    EXPECT_EQ(t[1].str(), std::string(59, 'x'));
+    EXPECT_EQ(t[1].str(), std::string(59, 'x') + "ñ");
     EXPECT_TRUE(EsUtf8Valido(t[1].vista()));
 }
 
@@ -100,13 +100,13 @@ TEST_F(Cargadores, CabecerasGuardanSoloLasMarcadasYSuLinea) {
     EXPECT_TRUE(FalloArranque);
 }
 
-TEST_F(Cargadores, PrefijoCrudoCortaEnBytes) {
-    // 58 ASCII bytes then two accented letters: after conversion 62 bytes.
+TEST_F(Cargadores, PrefijoCrudoCortaEnLetras) {
+    // 58 ASCII letters then two accented ones: 62 bytes once converted, 60 letters.
     dir.escribir("p", std::string(58, 'a') + "\xE1\xE9" "resto\ncorta\n");
     TablaLineas<60, 5> t;
     ASSERT_TRUE(CargarPrefijo("p", t));
     EXPECT_EQ(t.cuenta, 2);
-    EXPECT_EQ(t[1].str(), std::string(58, 'a') + "á");
+    EXPECT_EQ(t[1].str(), std::string(58, 'a') + "áé");
     EXPECT_EQ(t[2].str(), "corta");  // no padding
 }
 

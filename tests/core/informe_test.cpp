@@ -58,11 +58,16 @@ TEST_F(Informes, UnaColumnaPasaDePaginaCadaSetentaLineas) {
 }
 
 TEST_F(Informes, TamanoDoceCabenCincuenta) {
-    Documento d = MaquetarUnaColumna(Llenar(51), 51, true, 12, kA4);
+    Documento d = MaquetarUnaColumna(Llenar(60), 60, true, 12, kA4);
     EXPECT_EQ(Cuerpo(d, 1).size(), 50u);
-    EXPECT_EQ(Cuerpo(d, 2).size(), 1u);
+    EXPECT_EQ(Cuerpo(d, 2).size(), 10u);
     EXPECT_EQ(Cuerpo(d, 1)[1]->fuente, "Courier New");
     EXPECT_EQ(Cuerpo(d, 1)[1]->puntos, 12);
+    // One row more than a page: no page of its own, the rows a little closer.
+    Documento una = MaquetarUnaColumna(Llenar(51), 51, true, 12, kA4);
+    EXPECT_EQ(una.paginas, 1);
+    EXPECT_EQ(Cuerpo(una, 1).size(), 51u);
+    EXPECT_LT(Cuerpo(una, 1)[51]->y, 3508 - 2 * 300 / 10);  // above the sheet's last two tenths of an inch
 }
 
 TEST_F(Informes, TresColumnasSegunLineasYFuente) {
@@ -78,7 +83,8 @@ TEST_F(Informes, TresColumnasSegunLineasYFuente) {
         {150, true, 1, {150}, 50},
         {300, true, 2, {150, 150}, 50},
         {160, false, 2, {120, 40}, 40},
-        {151, true, 2, {150, 1}, 50},
+        {151, true, 1, {151}, 51},  // no lone line on a second page: 51 rows a column
+        {152, true, 2, {150, 2}, 50},
         {1500, false, 10, {150}, 50},
     };
     for (const auto& c : casos) {
@@ -186,12 +192,15 @@ TEST_F(Informes, LineaMasAnchaQueSuColumnaSigueEnLaFilaSiguiente) {
     } casos[] = {
         {{"Grado en Economía"}, {{"Grado en Economía", ""}}},
         {{std::string(48, 'x')}, {{std::string(48, 'x'), ""}}},
-        // 49 characters: the last word goes on, indented.
+        // 58 characters: two rows, evened out (never "... la Universidad" over
+        // "de Santiago" alone), the second indented.
         {{"Grado en Ingeniería Química por la Universidad de Santiago"},
-         {{"Grado en Ingeniería Química por la Universidad", ""}, {"    de Santiago", ""}}},
+         {{"Grado en Ingeniería Química por", ""}, {"    la Universidad de Santiago", ""}}},
         // The continuation keeps the line's own indent and adds four blanks.
         {{"   Ciencias Jurídicas de las Administraciones Públicas y más"},
-         {{"   Ciencias Jurídicas de las Administraciones", ""}, {"       Públicas y más", ""}}},
+         {{"   Ciencias Jurídicas de las", ""}, {"       Administraciones Públicas y más", ""}}},
+        // One word more than a row: it does not go on alone.
+        {{std::string(41, 'x') + " Grado Medio"}, {{std::string(41, 'x'), ""}, {"    Grado Medio", ""}}},
         // A word wider than the column is cut where the column ends.
         {{q60}, {{q60.substr(0, 48), ""}, {"    " + q60.substr(48), ""}}},
         // A name and its figure: the figure in its own column, the heading's
@@ -201,8 +210,8 @@ TEST_F(Informes, LineaMasAnchaQueSuColumnaSigueEnLaFilaSiguiente) {
           "Universidad Politécnica de Madrid y sus escuelas\t10.5"},
          {{"    Universidad", "Nota de corte"},
           {"Universidad de Granada", "7.9"},
-          {"Universidad Politécnica de Madrid", ""},
-          {"    y sus escuelas", "10.5"}}},
+          {"Universidad Politécnica de", ""},
+          {"    Madrid y sus escuelas", "10.5"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lineas[0]);
@@ -213,6 +222,59 @@ TEST_F(Informes, LineaMasAnchaQueSuColumnaSigueEnLaFilaSiguiente) {
         Documento d = MaquetarUnaColumna(t, n, false, 10, kA4, Cuarenta);
         EXPECT_EQ(FilasDe(d, 248, 2175), c.filas);
     }
+}
+
+// A title is never cut: a smaller size, then two rows, always clear of the
+// school year; a long school name takes a smaller size clear of "Curso".
+// (Estimated widths, as without a printer: half an em a letter.)
+TEST_F(Informes, TituloYCentroLargosSinCortarYSinPisarElCurso) {
+    const std::string centro = "Instituto de Educación Secundaria " + std::string(46, 'c');  // 80 letters
+    NombreCentro = centro;
+    std::string largo = "Oferta de estudios:";
+    while (ContarCaracteres(largo) < 130) largo += " Palmas de Gran Canaria";
+    auto ancho = [](const Trazo* x) { return static_cast<int>(ContarCaracteres(x->texto)) * x->puntos * 300 / 72 / 2; };
+    for (const std::string& titulo : {std::string("Grado: Derecho"),
+                                      std::string("Fabricación de Productos Farmacéuticos y Biotecnológicos (FP Grado Superior)"),
+                                      largo}) {
+        SCOPED_TRACE(titulo);
+        for (bool tres : {false, true}) {
+            TablaInforme& t = Llenar(tres ? 80 : 10, titulo);
+            Documento d = tres ? MaquetarTresColumnas(t, 80, false, kA4) : MaquetarUnaColumna(t, 10, false, 10, kA4);
+            const Trazo *curso = nullptr, *anyo = nullptr, *nombre = nullptr;
+            std::vector<const Trazo*> filas;
+            for (const Trazo* x : d.TextosDePagina(1)) {
+                if (x->y >= 240) continue;  // the body, below the frame (0.8 inch)
+                if (x->texto == "2013/14") anyo = x;
+                else if (x->texto == centro) nombre = x;
+                else if (x->alineacion == Alineacion::Derecha) curso = x;
+                else if (x->texto != "1") filas.push_back(x);
+            }
+            ASSERT_TRUE(anyo && curso && nombre);
+            std::string junto;
+            for (const Trazo* f : filas) {
+                junto += (junto.empty() ? "" : " ") + f->texto;
+                EXPECT_GE(f->puntos, 7);
+                EXPECT_LT(f->x + ancho(f), anyo->x - ancho(anyo)) << f->texto << " at " << f->puntos;
+            }
+            EXPECT_EQ(junto, titulo);  // whole
+            EXPECT_EQ(filas.size(), !tres && ContarCaracteres(titulo) > 100 ? 2u : 1u);
+            EXPECT_LT(nombre->x + ancho(nombre) / 2, curso->x - ancho(curso)) << nombre->puntos;
+            EXPECT_GT(nombre->x - ancho(nombre) / 2, 300);  // clear of the guide girl
+        }
+    }
+}
+
+// Bullet rows print without their mark; "<<" is no mark.
+TEST_F(Informes, LaMarcaDeVinetaNoSeImprime) {
+    TablaInforme& t = Informe(1);
+    t[0] = "Informe";
+    t[1] = " < Universidad de Almería";
+    t[2] = "<Música (composición)";
+    t[3] = "<<123";
+    t[4] = "a < b";
+    Documento d = MaquetarUnaColumna(t, 4, false, 10, kA4, Cuarenta);
+    EXPECT_EQ(FilasDe(d, 248, 2175), (std::vector<Fila>{{"   Universidad de Almería", ""}, {" Música (composición)", ""},
+                                                        {"<<123", ""}, {"a < b", ""}}));
 }
 
 TEST_F(Informes, TresColumnasCuentanLasFilasDeLasLineasPartidas) {
@@ -243,15 +305,20 @@ TEST(LineasDeInforme, PartidasEntrePalabrasSinPasarDelAncho) {
         std::vector<std::string> lineas;
     } casos[] = {
         {"Grado en Química", 65, {"Grado en Química"}},
+        // Letters, not bytes: "Administración de Empresas" and its indent are 30.
         {"Doble grado en Derecho y Administración de Empresas", 30,
-         {"Doble grado en Derecho y", "    Administración de", "    Empresas"}},
+         {"Doble grado en Derecho y", "    Administración de Empresas"}},
         {"  - Ciencias Jurídicas   ", 16, {"  - Ciencias", "      Jurídicas"}},
         {"http://www.universidad-ejemplo.es", 20, {"http://www.universid", "    ad-ejemplo.es"}},
-        {"ééééé", 5, {"éé", "    é", "    é", "    é"}},  // never half a character
+        {"ééééé", 5, {"ééééé"}},
+        {"éééééé", 5, {"ééééé", "    é"}},  // a word longer than a line: cut between letters
+        // The rows evened out: no word left alone on the last one.
+        {"Las notas de ejemplo no son oficiales cada año", 40,
+         {"Las notas de ejemplo no", "    son oficiales cada año"}},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(LineasDeInforme(c.texto, c.ancho), c.lineas) << c.texto;
-        for (const auto& l : LineasDeInforme(c.texto, c.ancho)) EXPECT_LE(l.size(), std::max<std::size_t>(c.ancho, 6));
+        for (const auto& l : LineasDeInforme(c.texto, c.ancho)) EXPECT_LE(ContarCaracteres(l), std::max<std::size_t>(c.ancho, 6));
     }
 }
 

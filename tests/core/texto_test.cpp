@@ -62,11 +62,14 @@ TEST(Texto, AnchoCuentaCaracteresNoBytes) {
 }
 
 TEST(Texto, CorteNuncaPartaUnCaracter) {
-    EXPECT_EQ(CortarUtf8("abcdef", 4), "abcd");
-    EXPECT_EQ(CortarUtf8("abcñ", 4), "abc");   // ñ is bytes 4-5: dropped whole
-    EXPECT_EQ(CortarUtf8("abcñ", 5), "abcñ");
-    EXPECT_EQ(CortarUtf8("ab", 10), "ab");
-    EXPECT_EQ(CortarUtf8("€uro", 2), "");
+    EXPECT_EQ(CortarLetras("abcdef", 4), "abcd");
+    EXPECT_EQ(CortarLetras("abcñ", 4), "abcñ");  // ñ is one letter of the four
+    EXPECT_EQ(CortarLetras("abcñd", 4), "abcñ");
+    EXPECT_EQ(CortarLetras("ab", 10), "ab");
+    EXPECT_EQ(CortarLetras("€uro", 2), "€u");
+    // A broken sequence counts a letter a byte and is never cut into.
+    EXPECT_EQ(CortarLetras("a\xC3" "b", 2), "a\xC3");
+    EXPECT_EQ(ContarCaracteres("Espa\xF1" "a"), 6u);
     EXPECT_TRUE(EsUtf8Valido("Euskadi · Çà"));
     EXPECT_FALSE(EsUtf8Valido("Espa\xF1" "a"));
     EXPECT_FALSE(EsUtf8Valido("abc\xC3"));

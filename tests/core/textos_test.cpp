@@ -20,20 +20,20 @@ protected:
 
 TEST_F(Textos, CadaHuecoSeCortaASuCapacidad) {
     std::vector<std::string> l(749, "");
-    l[1 - 1] = std::string(50, 'a');          // slot 1: 40 bytes
-    l[2 - 1] = "Tasmira";                      // slot 2: 6 bytes
-    l[188 - 1] = "xyz";                        // slot 188: 2 bytes
+    l[1 - 1] = std::string(50, 'a');          // slot 1: 40 letters
+    l[2 - 1] = "Tasmira";                      // slot 2: 6 letters
+    l[188 - 1] = "xyz";                        // slot 188: 2 letters
     l[163 - 1] = std::string(80, 'b');         // slot 163: 75 (the table's own cut)
-    l[6 - 1] = "Ma\xF1" "ana es";              // slot 6: 10 bytes; ñ is 2
-    l[175 - 1] = "Orientaci\xF3" "n";             // slot 175: 10 bytes, ó would straddle
+    l[6 - 1] = "Ma\xF1" "ana est\xE1";         // slot 6: 10 letters; ñ is one
+    l[175 - 1] = "Orientaci\xF3" "n";             // slot 175: 10 letters, ó the tenth
     l[49 - 1] = "\xBF" "Deseas salir?   ";        // trailing blanks go
     Cargar(l);
     EXPECT_EQ(Texto(1), std::string(40, 'a'));
     EXPECT_EQ(Texto(2), "Tasmir");
     EXPECT_EQ(Texto(188), "xy");
     EXPECT_EQ(Texto(163), std::string(75, 'b'));
-    EXPECT_EQ(Texto(6), "Mañana es");
-    EXPECT_EQ(Texto(175), "Orientaci");  // never half a character
+    EXPECT_EQ(Texto(6), "Mañana est");
+    EXPECT_EQ(Texto(175), "Orientació");  // letters, not bytes
     EXPECT_EQ(Texto(49), "¿Deseas salir?");
     EXPECT_EQ(CapacidadTexto(670), 2);
     EXPECT_EQ(CapacidadTexto(734), 45);

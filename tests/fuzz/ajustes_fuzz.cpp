@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const globales::Ajustes a = globales::LeerAjustes(ruta);
     if (a.idioma < 0 || a.idioma > 3) __builtin_trap();
-    if (a.centro.size() > globales::kLargoCentro || !globales::EsUtf8Valido(a.centro)) __builtin_trap();
+    if (globales::ContarCaracteres(a.centro) > globales::kLargoCentro || !globales::EsUtf8Valido(a.centro)) __builtin_trap();
     if (!globales::EscribirAjustes(ruta, a)) return 0;  // a store too big to be one is left alone
     const globales::Ajustes b = globales::LeerAjustes(ruta);
     if (b.idioma != a.idioma || b.centro != a.centro || b.empleo != a.empleo) __builtin_trap();

@@ -73,7 +73,7 @@ void Consultar() {
         for (int p = 0; p <= kParesDobles + 1; ++p) (void)NotaDobleDeEjemplo(j, p);
     for (int r = -1; r <= 21; ++r) (void)NombreRegion(r);
     for (int s = -1; s <= kUltimoSlotCopiado + 1; ++s)
-        if (Texto(s).size() > static_cast<std::size_t>(std::max(CapacidadTexto(s), 0))) __builtin_trap();
+        if (ContarCaracteres(Texto(s)) > static_cast<std::size_t>(std::max(CapacidadTexto(s), 0))) __builtin_trap();
     const CatalogoFp& f = CatFp();
     for (int fam = 0; fam <= f.NumFamilias() + 2; ++fam) (void)f.Inicio(fam);
 }

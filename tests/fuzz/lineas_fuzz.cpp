@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     globales::CargarPrefijo(ruta, *tabla);
     int bloques = 0;
     globales::CargarBloques(ruta, 26, 170, [&](int g, int k, std::string_view s) {
-        // Groups 1..170, items 1..25, never more than 60 bytes.
-        if (g < 1 || g > 170 || k < 1 || k > 25 || s.size() > 60) __builtin_trap();
+        // Groups 1..170, items 1..25, never more than 60 letters.
+        if (g < 1 || g > 170 || k < 1 || k > 25 || globales::ContarCaracteres(s) > 60) __builtin_trap();
         ++bloques;
     });
     // A page of a file of pages: the key is the file's first line.

@@ -368,6 +368,122 @@ TEST_F(Fixture, EveryMarkReachesTheProgramAsPublishedOrAsAnExample) {
     EXPECT_FALSE(globales::NotaDeEjemplo(g, 5));  // no such university: nothing to mark
 }
 
+// A text of exactly n letters (UTF-8 code points), thick with accents.
+std::string Letras(std::size_t n) {
+    const std::string base = "Gestión Ñandú Biología Producción Gráfica Informática Pingüino Àçè ";
+    std::string s;
+    std::size_t k = 0;
+    for (std::size_t i = 0; k < n; i = (i + 1) % base.size()) {
+        s.push_back(base[i]);
+        if (i + 1 < base.size() && (static_cast<unsigned char>(base[i + 1]) & 0xC0) == 0x80) continue;
+        ++k;
+    }
+    // A blank at either end would be trimmed by the table reader: never one there.
+    if (s.front() == ' ') s.front() = 'x';
+    if (s.back() == ' ') s.back() = 'x';
+    return s;
+}
+
+// The compiler counts letters as the program's loaders do: a source line as
+// wide as the program reads it is accepted whole, one letter more is refused
+// naming its file and line, in Castilian and in a translation alike.
+TEST_F(Fixture, ALineThatFitsIsAcceptedWholeAndOneTooLongIsRefusedWithItsFileAndLine) {
+    // Cell `col` of the row whose first cell is `clave`; returns that row's line.
+    auto celda = [this](const std::string& f, const std::string& clave, const std::string& col, const std::string& valor) {
+        auto v = lineas(f);
+        std::vector<std::string> cab;
+        std::size_t fila = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (v[i].empty() || v[i][0] == '#') continue;
+            std::vector<std::string> celdas;
+            std::stringstream ss(v[i]);
+            for (std::string c; std::getline(ss, c, '\t');) celdas.push_back(c);
+            if (cab.empty()) {
+                cab = celdas;
+                continue;
+            }
+            if (celdas.empty() || celdas[0] != clave) continue;
+            const auto k = static_cast<std::size_t>(std::find(cab.begin(), cab.end(), col) - cab.begin());
+            celdas.resize(std::max(celdas.size(), k + 1));
+            celdas[k] = valor;
+            std::string l;
+            for (std::size_t j = 0; j < celdas.size(); ++j) l += (j ? "\t" : "") + celdas[j];
+            v[i] = l;
+            fila = i + 1;
+            break;
+        }
+        EXPECT_GT(fila, 0u) << clave << " not in " << f;
+        escribir(f, v);
+        return fila;
+    };
+    struct Linea {
+        const char* fuente;  // the source file the error names
+        std::size_t ancho;   // letters the program reads of it
+        const char* salida;  // the data file it ends up in
+        std::function<std::size_t(Fixture&, const std::string&)> poner;  // puts the text, returns its line
+    };
+    const Linea casos[] = {
+        {"grados.tsv", 50, "carreran", [](Fixture& f, const std::string& t) {
+             f.agregar("grados.tsv", {{"codigo", "990"}, {"nombre", t}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}});
+             return f.lineas("grados.tsv").size();
+         }},
+        {"catVal/grados.tsv", 50, "catVal/carreran", [](Fixture& f, const std::string& t) {
+             f.anadir("catVal/grados.tsv", "999\t" + t);
+             return f.lineas("catVal/grados.tsv").size();
+         }},
+        {"itinerar.txt", 54, "itinerar", [](Fixture& f, const std::string& t) {
+             f.cambiar("itinerar.txt", 40, t);
+             return std::size_t{40};
+         }},
+        {"fp_superior_asignaturas.txt", 60, "asignafp", [](Fixture& f, const std::string& t) {
+             const std::size_t n = f.buscar("fp_superior_asignaturas.txt", "== ") + 8;
+             f.cambiar("fp_superior_asignaturas.txt", n, t);
+             return n;
+         }},
+        {"requisitos_fp.tsv", 50, "reqfp", [](Fixture& f, const std::string& t) {
+             f.agregar("requisitos_fp.tsv", {{"codigo", "RQ-PRUEBA"}, {"texto", t}});
+             return f.lineas("requisitos_fp.tsv").size();
+         }},
+        {"actividades.tsv", 55, "activida", [&celda](Fixture&, const std::string& t) { return celda("actividades.tsv", "SANI", "nombre", t); }},
+        {"familias.tsv", 55, "familias", [&celda](Fixture&, const std::string& t) { return celda("familias.tsv", "1", "nombre", t); }},
+        {"certificados.tsv", 83, "certificah", [&celda](Fixture&, const std::string& t) { return celda("certificados.tsv", "AFDP0109", "descripcion", t); }},
+        {"textos.txt", 6, "textos", [](Fixture& f, const std::string& t) {
+             f.cambiar("textos.txt", 2, t);  // slot 2 holds 6 letters
+             return std::size_t{2};
+         }},
+        {"lugares.tsv", 44, "lu1", [](Fixture& f, const std::string& t) {
+             f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"centro", t}, {"fuente", "ejemplo"}});
+             return f.lineas("lugares.tsv").size();
+         }},
+    };
+    // As wide as the program reads: accepted, and written whole.
+    std::map<std::string, std::size_t> donde;
+    for (const auto& c : casos) donde[c.fuente] = c.poner(*this, Letras(c.ancho));
+    bool ok = false;
+    auto bien = compilar(ok);
+    for (const auto& e : bien.errores()) ADD_FAILURE() << e.str();
+    ASSERT_TRUE(ok);
+    for (const auto& a : bien.avisos())  // not even a warning that it would be cut
+        if (donde.count(a.fichero) && a.fila == static_cast<int>(donde[a.fichero]) && a.texto.find("letters") != std::string::npos)
+            ADD_FAILURE() << a.str();
+    for (const auto& c : casos) {
+        std::string latin1, malo;
+        ASSERT_TRUE(datc::AUtf8Latin1(Letras(c.ancho), latin1, malo));
+        EXPECT_NE(bien.salida().at(c.salida).find(latin1), std::string::npos) << c.fuente << " -> " << c.salida;
+    }
+    // One letter more: refused, each at its own file and line.
+    for (const auto& c : casos) donde[c.fuente] = c.poner(*this, Letras(c.ancho + 1));
+    auto mal = compilar(ok);
+    EXPECT_FALSE(ok);
+    for (const auto& c : casos) {
+        bool visto = false;
+        for (const auto& e : mal.errores())
+            visto = visto || (e.fichero == c.fuente && e.fila == static_cast<int>(donde[c.fuente]) &&
+                              e.texto.find(std::to_string(c.ancho + 1) + " letters") != std::string::npos);
+        EXPECT_TRUE(visto) << c.fuente << ":" << donde[c.fuente] << ": no error for a line of " << c.ancho + 1 << " letters";
+    }
+}
+
 struct Caso {
     const char* nombre;
     std::function<void(Fixture&)> romper;
@@ -436,6 +552,10 @@ const std::vector<Caso>& Casos() {
         {"informa_l con un codigo con cero", [](Fixture& f) { f.anadir("informa_l.txt", "05Texto"); }, "IL-3", "informa_l.txt"},
         {"materias_l sin el codigo 30", [](Fixture& f) { f.quitar("materias_l.txt", "30"); }, "ML-1", "materias_l.txt"},
         {"itinerarios iguales en 20 caracteres", [](Fixture& f) { f.cambiar("itinerar.txt", 2, f.lineas("itinerar.txt")[0] + " bis"); }, "IT-1", "itinerar.txt"},
+        // Widths the itineraries screen cuts at (once warnings: the program cuts them).
+        {"etiqueta de estudios larga", [](Fixture& f) { f.cambiar("itinerar.txt", 22, std::string(40, 'x')); }, "IT-4", "itinerar.txt"},
+        {"texto 123 y etiqueta demasiado anchos", [](Fixture& f) { f.cambiar("textos.txt", 123, std::string(30, 'x')); }, "IT-4", "itinerar.txt"},
+        {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
         {"cuestion con peso 7", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[0] = '7'; f.cambiar("cuestion.txt", 1, l); }, "CU-2", "cuestion.txt"},
         {"cuestion con escala 6", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[1] = '6'; f.cambiar("cuestion.txt", 1, l); }, "CU-3", "cuestion.txt"},
         // Row caps.
@@ -516,9 +636,6 @@ const std::vector<Caso>& CasosAviso() {
              }
              f.escribir("profesiones.tsv", v);
          }, "FC-3", "frases_cortas.tsv"},
-        {"etiqueta de estudios larga", [](Fixture& f) { f.cambiar("itinerar.txt", 22, std::string(40, 'x')); }, "IT-4", "itinerar.txt"},
-        {"texto 123 y etiqueta demasiado anchos", [](Fixture& f) { f.cambiar("textos.txt", 123, std::string(30, 'x')); }, "IT-4", "itinerar.txt"},
-        {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
         {"pueblo partido en dos grupos de lineas", [](Fixture& f) {
              for (const char* l : {"Pueblo Uno", "Pueblo Dos", "Pueblo Uno"})
                  f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"localidad", l}, {"centro", "C"}, {"telefono", "900000000"}, {"fuente", "oficial"}});

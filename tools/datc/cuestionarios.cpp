@@ -25,12 +25,14 @@ void Compilador::Estado::actividadesYProfesiones() {
         return v;
     };
     porIdioma([&](const std::string& lang) {
-        auto nombres = textos(act, lang, "codigo", "nombre");
+        std::vector<Origen> o;
+        auto nombres = textos(act, lang, "codigo", "nombre", &o);
         std::vector<std::string> out;
         for (std::size_t i = 0; i < act.filas.size(); ++i) {
             std::string l;
             PonerColumnas(l, col::actividadCodigo, act.get(act.filas[i], "codigo"));
-            ancho(lang + act.nombre, act.filas[i].linea, nombres[i], 55, "AC-1", "name", false);
+            // The program reads the first 60 letters of each line: 55 of the name.
+            ancho(o[i], nombres[i], 55, "AC-1", "name");
             PonerColumnas(l, col::actividadNombre, nombres[i]);
             out.push_back(l);
         }
@@ -45,10 +47,11 @@ void Compilador::Estado::actividadesYProfesiones() {
     for (const auto& f : fc.filas)
         codigosFc.emplace_back(actividad(fc, f, "actividad1", true), actividad(fc, f, "actividad2", false));
     porIdioma([&](const std::string& lang) {
-        auto fr = textos(fc, lang, "clave", "frase");
+        std::vector<Origen> o;
+        auto fr = textos(fc, lang, "clave", "frase", &o);
         std::vector<std::string> out;
         for (std::size_t i = 0; i < fc.filas.size(); ++i) {
-            ancho(lang + fc.nombre, fc.filas[i].linea, fr[i], 60, "FC-1", "sentence");
+            ancho(o[i], fr[i], 60, "FC-1", "sentence");
             std::string l;
             PonerColumnas(l, col::fraseA, codigosFc[i].first);
             PonerColumnas(l, col::fraseB, codigosFc[i].second);
@@ -76,10 +79,11 @@ void Compilador::Estado::actividadesYProfesiones() {
         colas.push_back(cola);
     }
     porIdioma([&](const std::string& lang) {
-        auto fr = textos(fl, lang, "clave", "frase");
+        std::vector<Origen> o;
+        auto fr = textos(fl, lang, "clave", "frase", &o);
         std::vector<std::string> out;
         for (std::size_t i = 0; i < fl.filas.size(); ++i) {
-            ancho(lang + fl.nombre, fl.filas[i].linea, fr[i], 115, "FL-1", "sentence");
+            ancho(o[i], fr[i], 115, "FL-1", "sentence");
             std::string l;
             PonerColumnas(l, col::fraseLarga, fr[i]);
             PonerColumnas(l, col::fraseLargaCola, colas[i]);
@@ -114,13 +118,14 @@ void Compilador::Estado::actividadesYProfesiones() {
         if (!citadas.count(n))
             aviso("frases_cortas.tsv", 0, "FC-3", "\"" + k + "\" is cited by no profession: it is never shown");
     porIdioma([&](const std::string& lang) {
-        auto nombres = textos(pr, lang, "codigo", "nombre");
+        std::vector<Origen> o;
+        auto nombres = textos(pr, lang, "codigo", "nombre", &o);
         std::set<std::string> vistos;
         std::vector<std::string> out;
         for (std::size_t i = 0; i < pr.filas.size(); ++i) {
-            ancho(lang + pr.nombre, pr.filas[i].linea, nombres[i], 40, "PR-1", "name");
+            ancho(o[i], nombres[i], 40, "PR-1", "name");
             if (!vistos.insert(nombres[i]).second)
-                error(lang + pr.nombre, pr.filas[i].linea, "PR-4", "name repeated");
+                error(o[i].fichero, o[i].linea, "PR-4", "name repeated");
             std::string l;
             PonerColumnas(l, col::profesionA, ps[i].a);
             PonerColumnas(l, col::profesionB, ps[i].b);
@@ -143,8 +148,8 @@ void Compilador::Estado::cuestionarios() {
     compilarLineas({"materias.txt", "materias", true, 1100, 0, 60, 2});
     compilarLineas({"informa.txt", "informa", true, 1100, 0, 60, 2});
     compilarLineas({"fps.txt", "fps", true, 1100, 0, 50, 7});
-    compilarLineas({"informa_l.txt", "informa_l", false, 1100, 53, 0, 0});
-    compilarLineas({"materias_l.txt", "materias_l", false, 1100, 0, 0, 0});
+    compilarLineas({"informa_l.txt", "informa_l", false, 1100, 53, 60, 0});
+    compilarLineas({"materias_l.txt", "materias_l", false, 1100, 0, 60, 0});
     for (const char* a : {"artesplas", "musica", "danza", "dramatico"})
         compilarLineas({std::string(a) + ".txt", a, true, 1100, 0, 60, 0});
     lineasCualidad = static_cast<int>(lineasFuente["cualidad"].size());

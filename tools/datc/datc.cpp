@@ -2,6 +2,7 @@
 #include "datc.h"
 
 #include "cargadores.h"
+#include "catalogo.h"
 #include "manifiesto.h"
 
 #include <set>
@@ -72,6 +73,7 @@ bool Compilador::compilar() {
     }
     Estado e{fuentes_, errores_, avisos_, salida_, respaldo_};
     e.todo();
+    if (errores_.empty()) AnchosLeidos();
     // A source shared by several languages reports its faults once.
     auto unicos = [](std::vector<Diagnostico>& v) {
         std::set<std::string> vistos;
@@ -80,6 +82,39 @@ bool Compilador::compilar() {
     unicos(errores_);
     unicos(avisos_);
     return errores_.empty();
+}
+
+// Every line file that the program reads a fixed number of letters of, and
+// that number (the narrowest of its readers): the steps above check each
+// source line at the width its output line is read, naming the source's file
+// and line. This last look at the output is a net for a rule a step lacks: a
+// line the program would cut never ships.
+void Compilador::AnchosLeidos() {
+    static const std::map<std::string, std::size_t> kAnchos = {
+        {"materiasp", 70}, {"carreran", 60}, {"carreranb", 60}, {"otros", 50}, {"itinerar", 54},
+        {"fp", 60}, {"reqfp", 50}, {"asignafp", 60}, {"asignaot", 60}, {"activida", 60},
+        {"familias", 60}, {"comunida", 50}, {"lu1", 60}, {"lu2", 60}, {"lu3", 60}, {"lu4", 60},
+        {"fp2", 60}, {"asignagm", 60}, {"informa", 60}, {"fpip", 60}, {"ipmodulos", 60},
+        {"cuesgm", 75}, {"materias", 60}, {"fps", 50}, {"cuestion", 50}, {"cualidad", 60},
+        {"interes", 60}, {"certifica", 60}, {"certificah", 90}, {"informa_l", 60},
+        {"materias_l", 60}, {"textos", 75}, {"artesplas", 60}, {"musica", 60}, {"danza", 60},
+        {"dramatico", 60}, {"master.txt", 120}, {registros::kFicheroNotasFuente, registros::kUniversidadesGrado},
+        {registros::kFicheroDoblesFuente, globales::kParesDobles}};
+    for (const auto& [rel, bytes] : salida_) {
+        const auto it = kAnchos.find(fs::path(rel).filename().string());
+        if (it == kAnchos.end()) continue;
+        std::istringstream in(bytes);
+        int n = 0;
+        for (std::string l; std::getline(in, l);) {
+            ++n;
+            // ISO-8859-1: one byte a letter; blanks padding a column may go.
+            const std::size_t letras = l.find_last_not_of(' ') + 1;
+            if (letras > it->second)
+                errores_.push_back({rel, n, "G-6",
+                                    "written with " + std::to_string(letras) + " letters, the program reads " +
+                                        std::to_string(it->second) + " (a width no check of its source holds: a fault of the compiler)"});
+        }
+    }
 }
 
 bool Compilador::escribir(const fs::path& destino) const {

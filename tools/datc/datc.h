@@ -40,6 +40,9 @@ public:
     struct Estado;
 
 private:
+    // A last check of the written line files against the widths the program reads.
+    void AnchosLeidos();
+
     std::filesystem::path fuentes_;
     std::vector<Diagnostico> errores_, avisos_;
     std::map<std::string, std::string> salida_;

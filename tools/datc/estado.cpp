@@ -85,13 +85,6 @@ std::string QuitarFinal(std::string s) {
     return s;
 }
 
-// Bytes a Latin-1 text takes once display-converted (raw-prefix files are cut by them).
-std::size_t ConvertidoBytes(const std::string& latin1) {
-    std::size_t n = 0;
-    for (char c : latin1) n += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
-    return n;
-}
-
 int NumeroFamilia(const std::string& codigo) {
     if (codigo.size() != 1) return 0;
     auto p = kCodigosFamilia.find(codigo[0]);
@@ -179,7 +172,7 @@ Bloques Compilador::Estado::leerBloques(const std::string& rel) {
 
 const std::string* Compilador::Estado::traduccion(const std::string& idioma, const std::string& fich,
                               const std::string& clave, const std::string& columna,
-                              const std::string& colClave, const std::set<std::string>& claves) {
+                              const std::string& colClave, const std::set<std::string>& claves, int* linea) {
     if (idioma.empty()) return nullptr;
     const std::string rel = idioma + fich;
     auto it = trad.find(rel);
@@ -208,6 +201,7 @@ const std::string* Compilador::Estado::traduccion(const std::string& idioma, con
     }
     auto c = t.col.find(columna);
     if (c == t.col.end() || c->second >= t.filas[f->second].c.size()) return nullptr;
+    if (linea) *linea = t.filas[f->second].linea;
     return &t.filas[f->second].c[c->second];
 }
 
@@ -227,7 +221,7 @@ void Compilador::Estado::ancho(const std::string& f, int fila, const std::string
            const std::string& regla, const std::string& que, bool grave) {
     if (latin1.size() > max) {
         const std::string t = que + " has " + std::to_string(latin1.size()) +
-                              " characters, at most " + std::to_string(max);
+                              " letters, at most " + std::to_string(max) + (grave ? " (the program would cut it)" : "");
         grave ? error(f, fila, regla, t) : aviso(f, fila, regla, t);
     }
 }
@@ -295,15 +289,17 @@ std::set<std::string> Compilador::Estado::Claves(const Tsv& t, const std::string
 }
 
 std::vector<std::string> Compilador::Estado::textos(const Tsv& t, const std::string& idioma, const std::string& colClave,
-                                const std::string& c) {
+                                const std::string& c, std::vector<Origen>* origenes) {
     auto claves = Claves(t, colClave);
     std::vector<std::string> v;
+    const std::string fichero = fs::path(t.nombre).filename().string();
     for (const auto& f : t.filas) {
         const std::string clave = t.get(f, colClave);
-        const std::string* tr = traduccion(idioma, fs::path(t.nombre).filename().string(), clave, c,
-                                           colClave, claves);
-        v.push_back(tr ? L1(*tr, idioma + fs::path(t.nombre).filename().string(), 0)
-                       : L1(t.get(f, c), t.nombre, f.linea));
+        int linea = 0;
+        const std::string* tr = traduccion(idioma, fichero, clave, c, colClave, claves, &linea);
+        const Origen o = tr ? Origen{idioma + fichero, linea} : Origen{t.nombre, f.linea};
+        v.push_back(L1(tr ? *tr : t.get(f, c), o.fichero, o.linea));
+        if (origenes) origenes->push_back(o);
     }
     return v;
 }

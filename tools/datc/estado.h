@@ -36,7 +36,6 @@ std::vector<std::string> Lista(const std::string& s);
 bool Entero(const std::string& s, int& v);
 std::string DosCifras(int n);
 std::string QuitarFinal(std::string s);
-std::size_t ConvertidoBytes(const std::string& latin1);
 // 1-26 for a family code of kCodigosFamilia, 0 otherwise.
 int NumeroFamilia(const std::string& codigo);
 
@@ -56,6 +55,13 @@ struct Tsv {
         if (it == col.end() || it->second >= f.c.size()) return {};
         return f.c[it->second];
     }
+};
+
+// Where a text comes from: the row of the language's translation, or the
+// Castilian row it falls back to. Width checks name it.
+struct Origen {
+    std::string fichero;
+    int linea = 0;
 };
 
 struct Bloques {
@@ -110,7 +116,8 @@ struct Compilador::Estado {
     std::map<std::string, std::pair<Tsv, std::map<std::string, std::size_t>>> trad;
     const std::string* traduccion(const std::string& idioma, const std::string& fich,
                                   const std::string& clave, const std::string& columna,
-                                  const std::string& colClave, const std::set<std::string>& claves);
+                                  const std::string& colClave, const std::set<std::string>& claves,
+                                  int* linea = nullptr);
 
     void poner(const std::string& idioma, const std::string& nombre, std::string bytes) {
         salida[idioma + nombre] = std::move(bytes);
@@ -127,8 +134,15 @@ struct Compilador::Estado {
 
     void capacidad(const std::string& f, std::size_t n, std::size_t max, const std::string& regla,
                    const std::string& que);
+    // A text longer than `max` letters (the Latin-1 text has one byte a
+    // letter, as the program counts them once converted): an error, since the
+    // program would cut it; a warning where the limit is only advice.
     void ancho(const std::string& f, int fila, const std::string& latin1, std::size_t max,
                const std::string& regla, const std::string& que, bool grave = true);
+    void ancho(const Origen& o, const std::string& latin1, std::size_t max, const std::string& regla,
+               const std::string& que, bool grave = true) {
+        ancho(o.fichero, o.linea, latin1, max, regla, que, grave);
+    }
 
     // ------------------------------------------------------------------
     // Line files: line N of the source is line N of the program's file.
@@ -151,9 +165,10 @@ struct Compilador::Estado {
         for (const char* i : kIdiomas) paso(i);
     }
     static std::set<std::string> Claves(const Tsv& t, const std::string& c);
-    // Texts of column `c` of each row in a language, Latin-1.
+    // Texts of column `c` of each row in a language, Latin-1; `origenes`
+    // gets the file and line each one comes from.
     std::vector<std::string> textos(const Tsv& t, const std::string& idioma, const std::string& colClave,
-                                    const std::string& c);
+                                    const std::string& c, std::vector<Origen>* origenes = nullptr);
     // Unique keys, reported otherwise; returns key -> 1-based row number.
     // A table of codes and names that becomes one line file per language:
     // codes numbered (rule `reglaCodigo`), names held to `max` characters.
@@ -163,8 +178,9 @@ struct Compilador::Estado {
         Tsv t = tabla(fuente, {"codigo", columna});
         auto numeros = numerar(t, "codigo", reglaCodigo);
         porIdioma([&](const std::string& lang) {
-            auto v = textos(t, lang, "codigo", columna);
-            for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + t.nombre, t.filas[i].linea, v[i], max, reglaAncho, columna == "nombre" ? "name" : "text");
+            std::vector<Origen> o;
+            auto v = textos(t, lang, "codigo", columna, &o);
+            for (std::size_t i = 0; i < v.size(); ++i) ancho(o[i], v[i], max, reglaAncho, columna == "nombre" ? "name" : "text");
             ponerLineas(lang, destino, v);
         });
         return numeros;

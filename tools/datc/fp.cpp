@@ -92,7 +92,8 @@ void Compilador::Estado::formacionProfesional() {
         else poner("", "datfpm", [&] { auto b = registros::Escribir(fpm); return std::string(b.begin(), b.end()); }());
 
         porIdioma([&](const std::string& lang) {
-            auto nombres = textos(t, lang, "clave", "nombre");
+            std::vector<Origen> o;
+            auto nombres = textos(t, lang, "clave", "nombre", &o);
             const std::string rel = existe(lang + blq) ? lang + blq : blq;
             Bloques b = bloquesDe(lang, blq);
             if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
@@ -100,10 +101,12 @@ void Compilador::Estado::formacionProfesional() {
             for (std::size_t i = 0; i < t.filas.size(); ++i) {
                 const auto& f = t.filas[i];
                 auto nombre = nombres[i];
-                ancho(lang + src, f.linea, nombre, 60, "G-6", "nombre");
+                ancho(o[i], nombre, 60, "G-6", "nombre");
+                // A family heading shows its first 55 letters after the "-" on the GS screen.
+                if (sup && !nombre.empty() && nombre[0] == '-') ancho(o[i], nombre, 56, "G-6", "family heading with its -");
                 lineas.push_back(nombre);
                 if (!nombre.empty() && nombre[0] == '-' && !t.get(f, "nombre").empty() && t.get(f, "nombre")[0] != '-')
-                    error(lang + src, f.linea, "G-3", "a title's translation must not start with -");
+                    error(o[i].fichero, o[i].linea, "G-3", "a title's translation must not start with -");
                 asig.push_back(nombre);
                 std::vector<std::string> v;
                 auto it = b.porClave.find(t.get(f, "clave"));
@@ -194,19 +197,20 @@ void Compilador::Estado::familias() {
     if (gm.size() != 9) error(gf.nombre, 0, "FA-5", "exactly 9 GM groups, found " + std::to_string(gm.size()));
     if (gs.size() != 9) error(gf.nombre, 0, "FA-6", "exactly 9 GS groups, found " + std::to_string(gs.size()));
     porIdioma([&](const std::string& lang) {
-        auto nf = textos(fa, lang, "codigo", "nombre");
-        auto ng = textos(gf, lang, "clave", "nombre");
+        std::vector<Origen> of, og;
+        auto nf = textos(fa, lang, "codigo", "nombre", &of);
+        auto ng = textos(gf, lang, "clave", "nombre", &og);
         std::vector<std::string> out(registros::kLineasFamilias);
+        // The program reads the first 60 letters of each line; the statistics
+        // and the catalogue show a family's first 55.
         for (std::size_t i = 0; i < nf.size() && i < 26; ++i) {
             out[i] = fa.get(fa.filas[i], "codigo") + nf[i];
-            if (ConvertidoBytes(out[i]) > 56)
-                aviso(lang + fa.nombre, fa.filas[i].linea, "FA-3", "name longer than 55 characters (accents count double) is cut");
+            ancho(of[i], nf[i], 55, "FA-3", "name");
         }
         auto ponerGrupos = [&](const std::vector<std::size_t>& idx, std::size_t base) {
             for (std::size_t k = 0; k < idx.size() && k < 9; ++k) {
                 out[base + k] = numeros[idx[k]] + ng[idx[k]];
-                if (ConvertidoBytes(out[base + k]) > 60)
-                    aviso(lang + gf.nombre, gf.filas[idx[k]].linea, "G-2", "group name is cut (60 bytes)");
+                ancho(og[idx[k]], ng[idx[k]], 54, "G-2", "group name (after its six digits)");
             }
         };
         ponerGrupos(gm, 29);
@@ -259,22 +263,26 @@ void Compilador::Estado::pcpi_() {
     for (char c : usados)
         if (!enAreas.count(c)) error(t.nombre, 0, "IP-3", std::string("family code ") + c + " is in no area");
     porIdioma([&](const std::string& lang) {
-        auto nombres = textos(t, lang, "clave", "nombre");
+        std::vector<Origen> o;
+        auto nombres = textos(t, lang, "clave", "nombre", &o);
         const std::string blq = "pcpi_modulos.txt";
         Bloques b = bloquesDe(lang, blq);
         if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
         std::vector<std::string> lineas, mods;
         for (std::size_t i = 0; i < t.filas.size(); ++i) {
             auto l = codigos[i] + nombres[i];
-            ancho(lang + t.nombre, t.filas[i].linea, l, 60, "G-6", "line");
+            ancho(o[i], l, 60, "G-6", "line (codes and name)");
             lineas.push_back(l);
             if (i < 9) continue;
             std::vector<std::string> v;
             auto it = b.porClave.find(t.get(t.filas[i], "clave"));
             if (it != b.porClave.end()) {
                 if (it->second.second.size() > 10) error(b.nombre, it->second.first, "IM-1", "at most 10 lines in a block");
-                for (std::size_t k = 0; k < it->second.second.size(); ++k)
-                    v.push_back(L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k)));
+                for (std::size_t k = 0; k < it->second.second.size(); ++k) {
+                    const int fila = it->second.first + 1 + static_cast<int>(k);
+                    v.push_back(L1(it->second.second[k], b.nombre, fila));
+                    ancho(b.nombre, fila, v.back(), 60, "IM-1", "line");
+                }
             }
             v.resize(10);
             for (auto& s : v) mods.push_back(s);
@@ -342,8 +350,9 @@ void Compilador::Estado::certificados() {
     for (char c : conCertificados)
         if (!areaDe.count(c)) error(t.nombre, 0, "CE-4", std::string("family ") + c + " has certificates but is in no area");
     porIdioma([&](const std::string& lang) {
-        auto nombres = textos(t, lang, "clave", "nombre");
-        auto desc = textos(t, lang, "clave", "descripcion");
+        std::vector<Origen> o, od;
+        auto nombres = textos(t, lang, "clave", "nombre", &o);
+        auto desc = textos(t, lang, "clave", "descripcion", &od);
         std::vector<std::string> cert, certh;
         for (std::size_t k = 0; k < 9; ++k) {
             std::string a, r;
@@ -352,10 +361,11 @@ void Compilador::Estado::certificados() {
                 for (const auto& x : Lista(t.get(t.filas[areas[k]], "familias"))) cods += x;
                 PonerColumnas(a, col::certAreaCodigos, cods);
                 PonerColumnas(a, col::certAreaNombre, nombres[areas[k]]);
+                ancho(o[areas[k]], a, 60, "G-6", "area line (codes and name)");
             }
             if (k < reqs.size()) {
                 PonerColumnas(r, col::certhCodigo, t.get(t.filas[reqs[k]], "codigo"));
-                ancho(lang + t.nombre, t.filas[reqs[k]].linea, nombres[reqs[k]], 28, "CH-1", "nombre");
+                ancho(o[reqs[k]], nombres[reqs[k]], 28, "CH-1", "nombre");
                 PonerColumnas(r, col::certhNombre, nombres[reqs[k]]);
             }
             cert.push_back(QuitarFinal(a));
@@ -374,12 +384,11 @@ void Compilador::Estado::certificados() {
                 for (const auto& r : Lista(t.get(f, "requisitos"))) rq += r;
                 PonerColumnas(h, col::certhRequisitos, rq);
                 PonerColumnas(h, col::certhHoras, t.get(f, "horas"), true);
-                if (ConvertidoBytes(desc[i]) > 83)
-                    aviso(lang + t.nombre, f.linea, "G-2", "descripcion longer than 83 bytes (accents count double) is cut");
+                ancho(od[i], desc[i], 83, "G-2", "descripcion");
                 PonerColumnas(h, col::certhDescripcion, desc[i]);
                 certh.push_back(QuitarFinal(h));
             }
-            ancho(lang + t.nombre, f.linea, cert.back(), 60, "G-6", "nombre");
+            ancho(o[i], cert.back(), 60, "G-6", "line (code and nombre)");
         }
         ponerLineas(lang, "certifica", cert);
         ponerLineas(lang, "certificah", certh);

@@ -66,6 +66,8 @@ void Compilador::Estado::geografia() {
         if (!Entero(co.get(f, "numero"), n) || n != static_cast<int>(i) + 1)
             error(co.nombre, f.linea, "GE-1", "numero must be " + std::to_string(i + 1));
         auto nombre = L1(co.get(f, "nombre"), co.nombre, f.linea);
+        // comunida is read 50 letters wide, the region's number first.
+        ancho(co.nombre, f.linea, nombre, 48, "GE-1", "nombre");
         ancho(co.nombre, f.linea, nombre, 45, "GE-1", "nombre", false);
         std::string l;
         PonerColumnas(l, col::comunidaNumero, DosCifras(i < 19 ? primera[i + 1] : 0));
@@ -117,11 +119,11 @@ void Compilador::Estado::geografia() {
         }
         std::string nombre;
         if (!loc.empty()) {
-            ancho(lu.nombre, f.linea, loc, 17, "PL-2", "localidad", false);
+            ancho(lu.nombre, f.linea, loc, 17, "PL-2", "localidad");
             PonerColumnas(nombre, {1, 17}, loc);
         }
         nombre += centro;
-        ancho(lu.nombre, f.linea, nombre, zona.empty() ? 44 : 43, "PL-1", "localidad + centro", false);
+        ancho(lu.nombre, f.linea, nombre, zona.empty() ? 44 : 43, "PL-1", "localidad + centro");
         auto tel = lu.get(f, "telefono");
         if (tel.size() > 9 || tel.find_first_not_of("0123456789 ") != std::string::npos)
             error(lu.nombre, f.linea, "PL-1", "telefono: at most 9 digits");
@@ -189,6 +191,7 @@ void Compilador::Estado::geografia() {
         if (clave.size() != 2) error(cm.nombre, f.linea, "CM-4", "clave must have 2 characters");
         PonerColumnas(l, col::comarcaClave, clave);
         auto nombre = L1(cm.get(f, "nombre"), cm.nombre, f.linea);
+        ancho(cm.nombre, f.linea, nombre, 60, "CM-4", "nombre");  // the program keeps 60 letters of it
         if (i < 41) {
             int n = 0;
             if (!Entero(cm.get(f, "numero"), n) || n < 1 || n > 41) error(cm.nombre, f.linea, "CM-1", "the first 41 rows need numero 1-41");
@@ -220,7 +223,9 @@ void Compilador::Estado::geografia() {
         std::string l;
         PonerColumnas(l, col::comarcaClave, zm.get(f, "clave"));
         PonerColumnas(l, col::comarcaNumero, DosCifras(z));
-        PonerColumnas(l, col::comarcaNombre, L1(zm.get(f, "nombre"), zm.nombre, f.linea));
+        const std::string nombre = L1(zm.get(f, "nombre"), zm.nombre, f.linea);
+        ancho(zm.nombre, f.linea, nombre, 60, "CZ-2", "nombre");  // the program keeps 60 letters of it
+        PonerColumnas(l, col::comarcaNombre, nombre);
         out.push_back(l);
     }
     for (int z = 1; z <= 28; ++z)

@@ -160,8 +160,10 @@ void Compilador::Estado::universidadesYGrados() {
         if (filas > 400) error(gr.nombre, 0, "CB-2", "the all-branches list would have " + std::to_string(filas) + " rows, at most 400");
     }
     porIdioma([&](const std::string& lang) {
-        auto v = textos(gr, lang, "codigo", "nombre");
-        for (std::size_t i = 0; i < v.size(); ++i) ancho(lang + gr.nombre, gr.filas[i].linea, v[i], 50, "CN-3", "name", false);
+        std::vector<Origen> o;
+        auto v = textos(gr, lang, "codigo", "nombre", &o);
+        // The degree grids and reports give a name 50 letters.
+        for (std::size_t i = 0; i < v.size(); ++i) ancho(o[i], v[i], 50, "CN-3", "name");
         ponerLineas(lang, "carreran", v);
     });
 
@@ -312,10 +314,7 @@ void Compilador::Estado::universidadesYGrados() {
         while (std::getline(in, l)) {
             ++n;
             auto p = l.find("<<");
-            if (p == std::string::npos) {
-                if (l.size() > 65) aviso(rel, n, "GT-3", "line longer than 65 characters is cut when printed");
-                continue;
-            }
+            if (p == std::string::npos) continue;  // a long line wraps, on screen and on paper
             ultimaClave = n;
             auto clave = l.substr(p + 2, 3);
             int v = 0;
@@ -335,12 +334,13 @@ void Compilador::Estado::otros() {
     capacidad(ot.nombre, ot.filas.size(), 49, "OT-5", "rows");
     numerar(ot, "clave", "OT-3");
     porIdioma([&](const std::string& lang) {
-        auto nombres = textos(ot, lang, "clave", "nombre");
+        std::vector<Origen> o;
+        auto nombres = textos(ot, lang, "clave", "nombre", &o);
         Bloques b = bloquesDe(lang, "otros_asignaturas.txt");
         if (!b.existe && lang.empty()) error("otros_asignaturas.txt", 0, "G-4", "missing source file");
         std::vector<std::string> asig;
         for (std::size_t i = 0; i < ot.filas.size(); ++i) {
-            ancho(lang + ot.nombre, ot.filas[i].linea, nombres[i], 50, "OT-3", "name");
+            ancho(o[i], nombres[i], 50, "OT-3", "name");
             asig.push_back(nombres[i]);
             auto it = b.porClave.find(ot.get(ot.filas[i], "clave"));
             std::vector<std::string> v;
@@ -349,6 +349,7 @@ void Compilador::Estado::otros() {
                     error(b.nombre, it->second.first, "OT-4", "at most 50 subjects");
                 for (std::size_t k = 0; k < it->second.second.size(); ++k) {
                     auto s = L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k));
+                    ancho(b.nombre, it->second.first + 1 + static_cast<int>(k), s, 60, "OT-4", "line");
                     if (Recortar(s).empty()) error(b.nombre, it->second.first + 1 + static_cast<int>(k), "OT-4", "no empty line between subjects");
                     v.push_back(s);
                 }

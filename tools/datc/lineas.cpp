@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "textos.h"
+
 namespace datc {
 
 void Compilador::Estado::textosInterfaz() {
@@ -14,7 +16,17 @@ void Compilador::Estado::textosInterfaz() {
         for (const char* i : kIdiomas) ponerLineas(i, "textos", v);
         return;
     }
-    compilarLineas({"textos.txt", "textos", true, 1100, 0, 0, 0});
+    compilarLineas({"textos.txt", "textos", true, 1100, 0, 75, 0});
+    // Each slot is copied into a variable of its own capacity, in letters.
+    for (const char* idioma : kIdiomas) {
+        auto it = lineasIdioma.find(std::string(idioma) + "textos");
+        if (it == lineasIdioma.end()) continue;
+        const std::string rel = std::string(idioma) + "textos.txt";
+        for (std::size_t i = 0; i < it->second.size(); ++i)
+            if (const int cap = globales::CapacidadTexto(static_cast<int>(i + 1)))
+                ancho(rel, static_cast<int>(i + 1), QuitarFinal(it->second[i]), static_cast<std::size_t>(cap), "G-6",
+                      "text slot " + std::to_string(i + 1));
+    }
 }
 
 
@@ -146,24 +158,27 @@ void Compilador::Estado::contenidoLineas() {
         auto tr = [&](std::size_t n) { return n <= v.size() ? Recortar(v[n - 1]) : std::string(); };
         std::map<std::string, std::size_t> prefijos;
         for (std::size_t n = 1; n <= 13 && n <= v.size(); ++n) {
-            ancho(rel, static_cast<int>(n), v[n - 1], 45, "IT-1", "itinerary name", false);
+            ancho(rel, static_cast<int>(n), v[n - 1], 45, "IT-1", "itinerary name");
             auto p = v[n - 1].substr(0, std::min<std::size_t>(20, v[n - 1].size()));
             if (!prefijos.emplace(p, n).second)
                 error(rel, static_cast<int>(n), "IT-1", "the first 20 characters equal those of line " + std::to_string(prefijos[p]));
         }
-        for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 35, "IT-4", "study label", false);
+        for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 35, "IT-4", "study label");
         {
             auto tx = lineasIdioma.find(std::string(idioma) + "textos");
             if (tx == lineasIdioma.end()) tx = lineasIdioma.find("textos");
             const std::string slot = tx != lineasIdioma.end() && tx->second.size() >= 123 ? Recortar(tx->second[122]) : std::string();
             for (std::size_t n = 22; n <= 27 && n <= v.size(); ++n)
                 if (slot.size() + 1 + tr(n).size() > 54)
-                    aviso(rel, static_cast<int>(n), "IT-4", "text slot 123, a blank and this label exceed 54 characters");
+                    error(rel, static_cast<int>(n), "IT-4", "text slot 123, a blank and this label exceed 54 letters: the program would cut them");
         }
-        if ((tr(27) + tr(26)).size() > 51) aviso(rel, 27, "IT-4", "lines 27 and 26 together exceed 51 characters: the results line is cut");
-        if ((tr(24) + tr(23)).size() > 51) aviso(rel, 24, "IT-4", "lines 24 and 23 together exceed 51 characters: the results line is cut");
-        for (std::size_t n = 30; n <= v.size(); ++n) ancho(rel, static_cast<int>(n), v[n - 1], 54, "IT-6", "advice line", false);
-        if (tr(33).size() + 9 + tr(32).size() > 60) aviso(rel, 32, "IT-6", "advice 4, nine blanks and advice 3 exceed 60 characters");
+        if ((tr(27) + tr(26)).size() > 51) error(rel, 27, "IT-4", "lines 27 and 26 together exceed 51 letters: the results line would be cut");
+        if ((tr(24) + tr(23)).size() > 51) error(rel, 24, "IT-4", "lines 24 and 23 together exceed 51 letters: the results line would be cut");
+        // The itineraries screen reads the file 54 letters wide.
+        // (Lines 1-13 and 22-27 have narrower limits, above.)
+        for (std::size_t n = 14; n <= v.size(); ++n)
+            if (n < 22 || n > 27) ancho(rel, static_cast<int>(n), v[n - 1], 54, n >= 30 ? "IT-6" : "IT-1", n >= 30 ? "advice line" : "line");
+        if (tr(33).size() + 9 + tr(32).size() > 60) error(rel, 32, "IT-6", "advice 4, nine blanks and advice 3 exceed 60 letters: the program would cut them");
     }
 }
 

@@ -3,8 +3,9 @@
 
 The file is UTF-8 here; the compiler writes it out as ISO-8859-1 and the
 program converts it back to UTF-8 when it loads it, then copies each slot
-into a named variable of fixed size. A text longer than its variable is
-silently cut on screen, so every limit is checked here in UTF-8 bytes.
+into a named variable of fixed size. A text longer than its variable would be
+cut on screen, so every limit is checked here, in letters as the program
+counts them (an accented letter is one, though UTF-8 takes two bytes for it).
 
 Usage: check.py [path/to/textos.txt]
        check.py --self-test
@@ -14,7 +15,7 @@ import sys
 
 SLOTS = 862
 
-# Byte capacity of the variable each slot is copied into ("a-b: n" ranges).
+# Capacity in letters of the variable each slot is copied into ("a-b: n" ranges).
 CAPACITIES = """
 1: 40; 2: 6; 3-4: 25; 5: 22; 6: 10; 7: 35; 8-10: 10; 11: 11; 12: 10; 13: 11;
 14-18: 32; 19: 10; 20: 20; 21-28: 40; 29: 32; 30: 30; 31: 10; 32: 40; 33: 15;
@@ -56,7 +57,7 @@ CAPACITIES = """
 800: 20; 801: 40; 820: 75; 840-843: 75; 860-862: 75
 """
 
-# The table line itself is cut at 75 bytes when it is loaded.
+# The table line itself is cut at 75 letters when it is loaded.
 LINE_LIMIT = 75
 
 
@@ -106,17 +107,17 @@ def check(path):
             faults.append("%s: character %r has no ISO-8859-1 form"
                           % (where, line[e.start]))
             continue
-        # What the program keeps: trailing blanks removed, then UTF-8.
+        # What the program keeps: trailing blanks removed, counted in letters.
         shown = line.rstrip(" ")
-        size = len(shown.encode("utf-8"))
+        size = len(shown)
         if n in caps:
             if shown == "":
                 faults.append("%s: slot %d is used but empty" % (where, n))
             elif size > caps[n]:
-                faults.append("%s: slot %d holds %d bytes, capacity %d: %r"
+                faults.append("%s: slot %d holds %d letters, capacity %d: %r"
                               % (where, n, size, caps[n], shown))
             elif size > LINE_LIMIT:
-                faults.append("%s: %d bytes, table lines hold %d"
+                faults.append("%s: %d letters, table lines hold %d"
                               % (where, size, LINE_LIMIT))
         elif n <= SLOTS and line not in ("", "-"):
             # An unused slot is empty, or "-" where it pads up to later slots.
@@ -143,9 +144,9 @@ def self_test():
 
     cases = []
     cases.append(("sound file", good, 0))
-    # slot 2 holds 6 bytes: "ESOÑA" is 6 bytes, one more accent is 7.
-    cases.append(("fits in bytes", _with(good, 2, "ESOÑA"), 0))
-    cases.append(("accent counts twice", _with(good, 2, "ESOÑÑ"), 1))
+    # slot 2 holds 6 letters: "ESOÑÁÜ" is 6 letters (9 bytes), one more is 7.
+    cases.append(("accents count once", _with(good, 2, "ESOÑÁÜ"), 0))
+    cases.append(("one letter too many", _with(good, 2, "ESOÑÁÜS"), 1))
     cases.append(("trailing blanks do not count", _with(good, 2, "ESO   "), 0))
     cases.append(("no Latin-1 form", _with(good, 36, "Imprimir \u20ac"), 1))
     cases.append(("unused slot filled", _with(good, 397, "texto"), 1))
