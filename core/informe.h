@@ -129,8 +129,7 @@ struct Documento {
 // one. Without it the layout estimates from the number of characters.
 using MedirTexto = std::function<int(std::string_view texto, const std::string& fuente, int puntos, bool negrita)>;
 
-// How report lines are laid out (Part 1.7, with the mends noted in the
-// issues):
+// How report lines are laid out:
 // - A line wider than its column goes on over the next rows, broken between
 //   whole words, each continuation indented four blanks past the line's own
 //   indent. The rows of a broken line are evened out (the narrowest column

@@ -50,7 +50,7 @@ std::string Linea(std::size_t n, bool acentos) {
 }
 
 enum class Corte {
-    Tabla,       // line-table loader of Part 1.2 (padded to W, kept in a W-letter field)
+    Tabla,       // line-table loader (padded to W, kept in a W-letter field)
     Cabeceras,   // header-line loader: the line after its '-'
     Prefijo,     // raw-prefix loader: the first W letters, unpadded
     Bloques,     // block loader (width 60)
