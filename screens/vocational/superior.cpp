@@ -37,10 +37,7 @@ void TForm8::AbrirTituloBuscado(int titulo, int grupo, int familia) {
     AbrirDesdePuerta();
     if (grupo > 0) {
         MenuFP1Click();
-        PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
-        const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
-        if (f != FilaFamilia.end())
-            PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+        PulsarGrupoYFamilia(grupo, familia);
         ListTitFP.ItemIndex = titulo - familias::Inicio(Nivel::Superior, FamiliaElegida) - 1;
     }
     AbrirTitulo(titulo);
@@ -279,6 +276,14 @@ void TForm8::ButtonEstad1Click() { Estadistica(1); }
 void TForm8::ButtonEstad2Click() { Estadistica(2); }
 void TForm8::ButtonEstad3Click() { Estadistica(3); }
 
+// The group's row, then the family's row under it, as the student clicks them.
+void TForm8::PulsarGrupoYFamilia(int grupo, int familia) {
+    PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
+    const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
+    if (f != FilaFamilia.end())
+        PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+}
+
 void TForm8::MenuFpTit6Click() {
     PanelEstadistica.Hide();
     TimerParpadeo.Stop();
@@ -293,10 +298,7 @@ void TForm8::MenuFpTit6Click() {
         }
         if (grupo > 0) {
             ListarGrupos();
-            PulsarFila(ListPreFam, grupo - 1, [this](int y) { ListPreFamMouseUp(0, y); });
-            const auto f = std::find(FilaFamilia.begin(), FilaFamilia.end(), familia);
-            if (f != FilaFamilia.end())
-                PulsarFila(ListPreFam, static_cast<int>(f - FilaFamilia.begin()), [this](int y) { ListPreFamMouseUp(0, y); });
+            PulsarGrupoYFamilia(grupo, familia);
         }
     }
     Mostrar({&listSelFP, &PanelFpTit, &PanelFP}, false);

@@ -133,6 +133,7 @@ private:
     void MostrarMenu();
     void OcultarTodo();
     void ListarGrupos();
+    void PulsarGrupoYFamilia(int grupo, int familia);
     void MostrarDesplegable(bool visible);
     void Marcar(ui::Button& b);
     void Detalle(int cabecera, const std::vector<std::string>& lineas, int marca);
