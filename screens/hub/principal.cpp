@@ -1,5 +1,6 @@
 #include "principal.h"
 
+#include "ajustes.h"
 #include "buscar.h"
 #include "comun.h"
 
@@ -100,9 +101,9 @@ void Tform0::ButtonGrabarClick() {
     if (cat.Checked()) nuevo = 1;
     if (gal.Checked()) nuevo = 2;
     if (eus.Checked()) nuevo = 3;
-    const g::ResultadoGrabar r = g::GrabarIdioma(nuevo);
-    if (r != g::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
-    const std::string aviso = g::MensajeDeGrabar(r);
+    const ajustes::ResultadoGrabar r = ajustes::GrabarIdioma(nuevo);
+    if (r != ajustes::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
+    const std::string aviso = ajustes::MensajeDeGrabar(r);
     if (!aviso.empty()) app.ShowMessage(aviso);
     ButtonRetroConfClick();
 }

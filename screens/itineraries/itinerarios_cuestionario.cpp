@@ -2,6 +2,7 @@
 // details of a ranked itinerary, the printed and saved report.
 #include <algorithm>
 
+#include "ajustes.h"
 #include "cargadores.h"
 #include "comun.h"
 #include "hub/aviso.h"
@@ -263,7 +264,7 @@ void TForm2::grabarClick() {
     const auto ruta = app.SaveDialog(o);
     if (!ruta) return;
     if (!g::EscribirFicheroEntero(*ruta, it::TextoGuardado(g::NombreAlumno, LineasResultado))) {
-        g::Avisar(g::kMsgNoGraba);
+        g::Avisar(ajustes::kMsgNoGraba);
         return;
     }
     Ayuda(20);

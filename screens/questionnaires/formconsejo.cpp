@@ -1,6 +1,7 @@
 // TFormCon's handlers.
 #include "formconsejo.h"
 
+#include "ajustes.h"
 #include "cargadores.h"
 #include "comun.h"
 #include "hub/aviso.h"
@@ -278,7 +279,7 @@ void TFormCon::grabarClick() {
     o.confirmReplace = true;
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
-        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(g::kMsgNoGraba);
+        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(ajustes::kMsgNoGraba);
     }
     MostrarAyuda(19);
 }
