@@ -2,10 +2,9 @@
 // details of a ranked itinerary, the printed and saved report.
 #include <algorithm>
 
+#include "aviso.h"
 #include "cargadores.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
 #include "informe.h"
 #include "itinerarios.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "hub/aviso.h"
+#include "aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
 #include "textos.h"

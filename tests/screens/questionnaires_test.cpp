@@ -4,8 +4,8 @@
 #include <fstream>
 #include <memory>
 
+#include "aviso.h"
 #include "catalogo.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "programa.h"
