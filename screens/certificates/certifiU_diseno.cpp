@@ -3,7 +3,7 @@
 #include "certifiU.h"
 
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -59,7 +59,7 @@ void TCertifica::Conectar() {
     BotRetrocederFP.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     ListSelFp.onMouseMove = [this](ui::Shift, int x, int y) { ListSelFpMouseMove(x, y); };
     ListSelFp.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { ListSelFpMouseUp(x, y); };
     ListSelFp.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListSelFpDrawItem(c, i, r, s); };

@@ -112,6 +112,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     TimerTexto.onTimer = [this] { TimerTextoTimer(); };
     TimerPuerta.onTimer = [this] { TimerPuertaTimer(); };
     TimerZoom.onTimer = [this] { TimerZoomTimer(); };
+    // What the doors open, and what the areas ask of the room.
+    Enganchar();
 
     FormCreate();
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "comun.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
 
 using namespace pantallas;
@@ -433,8 +433,7 @@ void TForm2::TimerAyudaTimer() {
     ++ContadorAyuda;
     if (ContadorAyuda <= 8) {
         LabelAyu[static_cast<std::size_t>(ContadorAyuda)]->Caption = LineasAyuda[static_cast<std::size_t>(ContadorAyuda)];
-        if (Tform0* hub = app.Find<Tform0>())
-            if (const ui::Bitmap* f = hub->ImageList1.frames.Frame(ContadorAyuda - 1)) chica.Picture = *f;
+        if (const ui::Bitmap* f = FotogramaGuia(app, ContadorAyuda - 1)) chica.Picture = *f;
     }
     if (ContadorAyuda >= 8) TimerAyuda.Stop();
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "ajustes.h"
+#include "aviso.h"
 #include "cargadores.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
 #include "informe.h"
 #include "itinerarios.h"
 

@@ -2,10 +2,10 @@
 #include "formconsejo.h"
 
 #include "ajustes.h"
+#include "aviso.h"
 #include "cargadores.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
 
 using namespace pantallas;
@@ -51,8 +51,7 @@ void TFormCon::FormShow() {
         b->font.color = ui::colores::Black;
         b->font.italic = false;
     }
-    Tform0* hub = app.Find<Tform0>();
-    if (hub && hub->DesdeAsistente) Mostrar({&ListCua, &Listint}, false);
+    if (DesdeAsistente(app)) Mostrar({&ListCua, &Listint}, false);
     CualidadesAbiertas = InteresesAbiertos = false;
     CualidadPuntuada = InteresPuntuado = false;
     ElegidosCualidad.clear();
@@ -287,8 +286,7 @@ void TFormCon::grabarClick() {
 void TFormCon::MenuRetroConClick() {
     payuda.Hide();
     TimerAyuda.Stop();
-    Tform0* hub = app.Find<Tform0>();
-    if (hub && hub->DesdeAsistente && MostrarAsistente) MostrarAsistente();
+    if (DesdeAsistente(app) && MostrarAsistente) MostrarAsistente();
     else VolverAlInicio(app);
     Hide();
 }
@@ -317,6 +315,5 @@ void TFormCon::TimerAyudaTimer() {
         const int slot = t.lineas[LineaAyuda - 1];
         LabelAyu[static_cast<std::size_t>(LineaAyuda)]->Caption = slot ? T(slot) : std::string();
     }
-    if (Tform0* hub = app.Find<Tform0>())
-        if (const ui::Bitmap* b = hub->ImageList1.frames.Frame(LineaAyuda - 1)) chica.Picture = *b;
+    if (const ui::Bitmap* b = FotogramaGuia(app, LineaAyuda - 1)) chica.Picture = *b;
 }

@@ -3,15 +3,11 @@
 
 #include <algorithm>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/buscar.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
-#include "university/grados.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -364,29 +360,14 @@ void Tprofe::ListTitMouseDown(int y) {
 }
 
 // The study on its own screen, chosen there as a student browsing to it
-// would; false when that screen or the study is not to be found.
+// would (the room opens it: enganches.h); false when that screen or the
+// study is not to be found.
 bool Tprofe::AbrirEstudio(const profe::EstudioEnLinea& e) {
-    using buscar::Tipo;
-    const Tipo tipo = e.clase == profe::Clase::Grado ? Tipo::Grado
-                      : e.clase == profe::Clase::Superior ? Tipo::Superior : Tipo::Medio;
-    ui::Form* destino = tipo == Tipo::Grado ? static_cast<ui::Form*>(app.Find<TForm1>())
-                        : tipo == Tipo::Superior ? static_cast<ui::Form*>(app.Find<TForm8>())
-                                                 : static_cast<ui::Form*>(app.Find<TForm3>());
-    if (!destino || e.clase == profe::Clase::Ninguna) return false;
-    const auto& entradas = TBuscar::De(app).Indice().entradas;
-    const auto it = std::find_if(entradas.begin(), entradas.end(), [&](const buscar::Entrada& x) {
-        return x.tipo == tipo && x.destino.numero == e.numero;
-    });
-    if (it == entradas.end()) return false;
-    const buscar::Destino& d = it->destino;
-    destino->Show();
-    switch (tipo) {
-    case Tipo::Grado: static_cast<TForm1*>(destino)->AbrirGrado(d.numero, d.grupo); break;
-    case Tipo::Superior: static_cast<TForm8*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
-    default: static_cast<TForm3*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
-    }
-    destino->BringToFront();
-    return true;
+    if (e.clase == profe::Clase::Ninguna) return false;
+    const ClaseEstudio clase = e.clase == profe::Clase::Grado      ? ClaseEstudio::Grado
+                               : e.clase == profe::Clase::Superior ? ClaseEstudio::Superior
+                                                                   : ClaseEstudio::Medio;
+    return pantallas::AbrirEstudio(app, clase, e.numero);
 }
 
 void Tprofe::BotPorqueClick() {
@@ -463,7 +444,6 @@ void Tprofe::BotAcabarClick() {
         Hide();
     };
     TForm4* caja = app.Find<TForm4>();
-    Tform0* hub = app.Find<Tform0>();
     bool si = false;
     if (SalidaConAviso) {
         // Leaving through the studies box: what it announces, it opens.
@@ -474,7 +454,7 @@ void Tprofe::BotAcabarClick() {
         salir();
         if (!AbrirEstudio(e)) VolverAlInicio(app);
         return;
-    } else if (hub && hub->DesdeAsistente && MostrarAsistente) {
+    } else if (DesdeAsistente(app) && MostrarAsistente) {
         salir();
         MostrarAsistente();
         return;

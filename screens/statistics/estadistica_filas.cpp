@@ -7,7 +7,7 @@
 #include "textos.h"
 #include "catalogo_fp.h"
 #include "registros.h"
-#include "vocational/lugares_fp_filas.h"
+#include "lugares_titulos.h"
 
 namespace estad {
 

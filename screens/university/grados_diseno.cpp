@@ -1,11 +1,11 @@
 // TForm1's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "grados.h"
-#include "hub/buscar.h"
 
 #include "MapaEstrellas.h"
 #include "catalogo.h"
 #include "comun.h"
+#include "enganches.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -141,7 +141,7 @@ void TForm1::Conectar() {
     ButtonRetroN.Cancel = true;
     BotRetroceder.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     menunuevo1.onClick = [this] { menunuevo1Click(); };
     menuCarUni3.onClick = [this] { MenuCarUni3Click(); };
     menui5.onClick = [this] { menui5Click(); };

@@ -2,7 +2,7 @@
 // events, and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "imagenes.h"
 #include "inipro.h"
 
@@ -70,7 +70,7 @@ void TFIniPro::Conectar() {
     // Escape takes the same way back.
     BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     onShow = [this] { FormActivate(); };
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
     TimerAyu.onTimer = [this] { TimerAyuTimer(); };

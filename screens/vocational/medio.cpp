@@ -6,7 +6,6 @@
 #include "catalogo_fp.h"
 #include "comun.h"
 #include "fp_comun.h"
-#include "hub/principal.h"
 #include "informe.h"
 #include "medio_filas.h"
 

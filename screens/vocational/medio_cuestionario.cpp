@@ -4,10 +4,10 @@
 // questionnaire with the chosen title's places.
 #include <algorithm>
 
+#include "aviso.h"
 #include "catalogo_fp.h"
 #include "comun.h"
 #include "cuestionario_gm.h"
-#include "hub/aviso.h"
 #include "informe.h"
 #include "medio.h"
 #include "medio_filas.h"

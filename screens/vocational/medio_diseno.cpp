@@ -2,7 +2,7 @@
 // and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "fp_comun.h"
 #include "imagenes.h"
 #include "medio.h"
@@ -73,7 +73,7 @@ void TForm3::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     // The questionnaire's page is no place to start a search.
     onKeyDown = [this](int& k, ui::Shift s) {
-        if (!ModoCuestionarioGM) TBuscar::Tecla(*this, k, s);
+        if (!ModoCuestionarioGM) TeclaBuscar(*this, k, s);
     };
     onActivate = [this] { FormActivate(); };
     onShow = [this] { FormActivate(); };

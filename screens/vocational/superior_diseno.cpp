@@ -1,7 +1,7 @@
 // TForm8's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "fp_comun.h"
 #include "imagenes.h"
 #include "superior.h"
@@ -74,7 +74,7 @@ void TForm8::Conectar() {
     menuFP3.Cancel = true;
     BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     onShow = [this] { CargarCatalogo(); };
     TimerParpadeo.onTimer = [this] { TimerParpadeoTimer(); };
     MenuFP1.onClick = [this] { MenuFP1Click(); };

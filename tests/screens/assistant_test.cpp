@@ -4,9 +4,9 @@
 // reaching its screen and that screen's way back.
 #include <filesystem>
 
+#include "aviso.h"
 #include "creacion.h"
 #include "hub/asistente.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
 #include "registro.h"

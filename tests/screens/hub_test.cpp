@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "ajustes.h"
-#include "hub/aviso.h"
+#include "aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
 #include "textos.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ajustes.h"
+#include "aviso.h"
 #include "catalogo.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "programa.h"

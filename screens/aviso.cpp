@@ -1,7 +1,7 @@
 #include "aviso.h"
 
 #include "comun.h"
-#include "principal.h"
+#include "enganches.h"
 
 using namespace pantallas;
 
@@ -107,12 +107,13 @@ bool TForm4::PedirNombreAlumno() {
     return true;
 }
 
-// The way back and the exit question live with the question box and the
-// room they use, so that the shared helpers depend on no screen.
+// The way back and the exit question live with the question box they use;
+// the room is reached through its hook (enganches.h), so that the shared
+// helpers depend on no screen.
 namespace pantallas {
 
 void VolverAlInicio(ui::Application& app) {
-    if (Tform0* hub = app.Find<Tform0>()) hub->Show();
+    if (Hub().VolverAlInicio) Hub().VolverAlInicio(app);
 }
 
 bool SalirSiSeConfirma(ui::Application& app) {
