@@ -79,14 +79,14 @@ void TCertifica::FormCreate() {
     ImageListGuia.frames.Clear();
     ImageListGuia.AddStrip(DibujoDelPrograma("ImageListGuia.png"));
 
-    Caption = T(580);
-    LabelTit1.Caption = T(577);
-    LabelTit2.Caption = T(578);
-    LabelTit3.Caption = T(579);
-    LabelReq.Caption = T(581);
-    LabelHor.Caption = T(582);
-    BotRetrocederFP.Caption = T(82);
-    BotImprimir.Caption = T(36);
+    Caption = T(txt::CertificadosProfesionalidad);
+    LabelTit1.Caption = T(txt::EligeAreaProfesional);
+    LabelTit2.Caption = T(txt::FamiliasProfesionalesPunto);
+    LabelTit3.Caption = T(txt::EligeCertificado);
+    LabelReq.Caption = T(txt::Requisitos);
+    LabelHor.Caption = T(txt::HorasFormacion);
+    BotRetrocederFP.Caption = T(txt::Volver);
+    BotImprimir.Caption = T(txt::Imprimir);
     BotInternet.Caption = "SEPE";
     BotInternet.Hint = DireccionEmpleo();
     BotInternet.ShowHint = true;

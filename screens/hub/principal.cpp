@@ -32,7 +32,7 @@ void Tform0::FormCloseQuery(bool& puede) {
     for (int i = 0; i < 4; ++i) enMarcha[i] = timers[i]->Enabled(), timers[i]->Stop();
     const bool andaba = guiaAnda_;
     guiaAnda_ = false;
-    if (app.MessageBox(T(49), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
+    if (app.MessageBox(T(txt::SalirDelPrograma), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
         g::FalloArranque = true;
         g::LiberarGlobales();
         puede = true;

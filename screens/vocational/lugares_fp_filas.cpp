@@ -263,8 +263,8 @@ void AnadirLugaresDeTitulo(Nivel n, int titulo, const std::vector<int>& regiones
 std::string NotaDeEjemplo(int region) {
     std::string web;
     if (region >= 1 && region <= kRegiones) web = g::Recortar(g::Cat().webRegion[static_cast<std::size_t>(region)].vista());
-    std::string nota(g::Texto(760));
-    if (!web.empty()) nota += " " + std::string(g::Texto(761)) + " " + web;
+    std::string nota(g::Texto(txt::CentrosDeEjemplo));
+    if (!web.empty()) nota += " " + std::string(g::Texto(txt::OfertaRealEn)) + " " + web;
     return nota;
 }
 

@@ -381,7 +381,7 @@ TEST(SalaConTextos, LasPuertasLeenPalabrasEnterasEnLosCuatroIdiomas) {
             EXPECT_EQ(t.find("-\n"), std::string::npos) << idioma << " " << l->Name << ": " << t;
         }
         // The ESO button of the assistant reads the stage's name alone.
-        EXPECT_EQ(g::Texto(12), idioma == 3 ? "DBH" : "ESO") << idioma;
+        EXPECT_EQ(g::Texto(txt::BotonEso), idioma == 3 ? "DBH" : "ESO") << idioma;
     }
     g::LiberarGlobales();
 }
