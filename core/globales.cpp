@@ -164,6 +164,9 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     CargarImagenesCompartidas();
     for (auto& m : Modulos())
         if (m.cargar) m.cargar();
+    // Past the text table, what failed (a map, a skin) has been told and the
+    // program goes on: the screens start with no failure behind them.
+    FalloArranque = false;
     return true;
 }
 

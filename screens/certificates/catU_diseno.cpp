@@ -2,6 +2,7 @@
 #include "catU.h"
 
 #include "certifiU.h"
+#include "arranque_pantallas.h"
 #include "comun.h"
 
 using namespace pantallas;
@@ -101,10 +102,10 @@ void TFormCat::FormCreate() {
     if (const TCertifica* cert = app.Find<TCertifica>()) {
         Certificados = &cert->Tabla;
     } else {
-        if (!g::FalloArranque) certificados::Cargar(propios_);
+        if (!FalloAlArrancar()) certificados::Cargar(propios_);
         Certificados = &propios_;
     }
-    if (!g::FalloArranque && !titulos::Cargar(Tablas)) g::FalloArranque = true;
+    if (!FalloAlArrancar() && !titulos::Cargar(Tablas)) FalloPantallas = true;
     ListFam.Clear();
     for (const auto& f : titulos::Familias()) ListFam.Add(f.nombre);
 

@@ -2,6 +2,7 @@
 // events, and what its creation sets.
 #include "certifiU.h"
 
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "enganches.h"
 
@@ -91,7 +92,7 @@ void TCertifica::FormCreate() {
     BotInternet.Hint = DireccionEmpleo();
     BotInternet.ShowHint = true;
 
-    if (!g::FalloArranque && !certificados::Cargar(Tabla)) g::FalloArranque = true;
+    if (!FalloAlArrancar() && !certificados::Cargar(Tabla)) FalloPantallas = true;
     ListSelFp.Clear();
     for (int k = 1; k <= certificados::kFamilias; ++k) ListSelFp.Add(Tabla.nombreFamilia[static_cast<std::size_t>(k)]);
 

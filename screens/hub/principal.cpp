@@ -2,6 +2,7 @@
 
 #include "ajustes.h"
 #include "buscar.h"
+#include "arranque_pantallas.h"
 #include "comun.h"
 
 using namespace pantallas;
@@ -14,7 +15,7 @@ constexpr int kFinZoom = 100;
 }  // namespace
 
 void Tform0::FormShow() {
-    if (g::FalloArranque) {
+    if (FalloAlArrancar()) {
         Close();
         if (app.Terminated()) return;
     }
@@ -33,7 +34,7 @@ void Tform0::FormCloseQuery(bool& puede) {
     const bool andaba = guiaAnda_;
     guiaAnda_ = false;
     if (app.MessageBox(T(txt::SalirDelPrograma), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
-        g::FalloArranque = true;
+        FalloPantallas = true;
         g::LiberarGlobales();
         puede = true;
         app.Terminate();

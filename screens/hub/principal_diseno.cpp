@@ -1,5 +1,6 @@
 // Tform0's design: the places of the room's doors and panels, the wiring of
 // their events, and what its creation sets.
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "principal.h"
 
@@ -141,12 +142,12 @@ void Tform0::FormCreate() {
     color = ui::colores::White;
 
     // 2. Without the sign and the guide's picture the room cannot be drawn.
-    g::FalloArranque = false;
+    FalloPantallas = false;
     ImageDejar.Picture = Cargar("rotulon.bmp");
     Imagefaraon.Picture = Cargar("imagen");
     if (ImageDejar.Picture.Empty() || Imagefaraon.Picture.Empty()) {
         g::Avisar(g::MensajeFaltaFichero(ImageDejar.Picture.Empty() ? "rotulon.bmp" : "imagen"));
-        g::FalloArranque = true;
+        FalloPantallas = true;
         app.Terminate();
         return;
     }

@@ -1,5 +1,6 @@
 // TForm2's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "itinerarios.h"
 
@@ -212,7 +213,7 @@ void TForm2::FormCreate() {
     ayudaTop_ = payuda.Top;
     AvisoLimite = true;
     Refrescar();
-    if (!it::CargarTablas()) g::FalloArranque = true;
+    if (!it::CargarTablas()) FalloPantallas = true;
 }
 
 // Texts and colours; called again when the language changes.

@@ -4,6 +4,7 @@
 
 #include "MapaEstrellas.h"
 #include "catalogo.h"
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "enganches.h"
 
@@ -271,7 +272,7 @@ void TForm1::FormCreate() {
     listSel2.font.size = 9;
     PanelMapa.font.size = 9;
     // 7. The plain tables, unless start-up already failed.
-    if (g::FalloArranque) {
+    if (FalloAlArrancar()) {
         app.Terminate();
         return;
     }
@@ -337,7 +338,7 @@ void TForm1::Refrescar() {
     ComboAgru.Items = {T(txt::PorGruposGrados), T(txt::PorActividad), T(txt::PorItinerario), T(txt::TodosLosGrados)};
     ComboAgru.ItemIndex = -1;
     // 8.
-    if (g::FalloArranque) {
+    if (FalloAlArrancar()) {
         app.Terminate();
         return;
     }

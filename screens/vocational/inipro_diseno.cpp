@@ -1,6 +1,7 @@
 // TFIniPro's design: the places of its components, the wiring of their
 // events, and what its creation and a change of language set.
 #include "catalogo_fp.h"
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "enganches.h"
 #include "imagenes.h"
@@ -122,7 +123,7 @@ void TFIniPro::FormCreate() {
 // screen is first shown, not at start-up.
 void TFIniPro::Cargar() {
     VestirUnaVez(vestida_, {degradeMapa2, TilArr, TilIzq, TilDer});
-    if (cargado_ || g::FalloArranque) return;
+    if (cargado_ || FalloAlArrancar()) return;
     cargado_ = true;
     ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
     ImageList1.AddStrip(DibujoDelPrograma("ImageListVinetas.png"));

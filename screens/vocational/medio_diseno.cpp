@@ -1,6 +1,7 @@
 // TForm3's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "catalogo_fp.h"
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "enganches.h"
 #include "fp_comun.h"
@@ -128,7 +129,7 @@ void TForm3::FormCreate() {
     LabAyuGM.font.color = C(g::ColorGranate);
     Refrescar();
     LabelFPGM.Caption = g::NombreCentro;
-    if (g::FalloArranque) return;
+    if (FalloAlArrancar()) return;
     OcultarNavegador();
     MostrarMenu();
 }
@@ -137,7 +138,7 @@ void TForm3::FormCreate() {
 // tables, are made ready when the screen is first shown, not at start-up:
 // most sessions never open it.
 void TForm3::CargarCatalogo() {
-    if (catalogoCargado_ || g::FalloArranque) return;
+    if (catalogoCargado_ || FalloAlArrancar()) return;
     catalogoCargado_ = true;
     Mosaico(TilArr, g::ImagenCompartida::Marcoar);
     Mosaico(degradeMapa2, g::ImagenCompartida::Suelo);

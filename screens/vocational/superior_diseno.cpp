@@ -1,5 +1,6 @@
 // TForm8's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
+#include "arranque_pantallas.h"
 #include "comun.h"
 #include "enganches.h"
 #include "fp_comun.h"
@@ -133,7 +134,7 @@ void TForm8::FormCreate() {
     for (ui::Panel* p : {&PanelFP, &PanelFpTit}) p->color = C(g::ColorFondo);
     fuenteMenu_ = MenuFpTit1.font;
     Refrescar();
-    if (g::FalloArranque) return;
+    if (FalloAlArrancar()) return;
     OcultarTodo();
     LabelFP1.Hide();
 }
@@ -141,7 +142,7 @@ void TForm8::FormCreate() {
 // The skin, the icons, the maps and the vocational tables are made ready when
 // the screen is first shown, not at start-up: most sessions never open it.
 void TForm8::CargarCatalogo() {
-    if (catalogoCargado_ || g::FalloArranque) return;
+    if (catalogoCargado_ || FalloAlArrancar()) return;
     catalogoCargado_ = true;
     VestirUnaVez(vestida_, {degradeini, TilArr, TilIzq, TilDer});
     fp::PrepararPrimeraVista(ImageListIconos, ImageList1, Lugares);

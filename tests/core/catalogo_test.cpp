@@ -43,22 +43,22 @@ TEST_F(Catalogo, BuscarGradoTomaElPrimeroDentroDeLasLineasDeCarreran) {
 
 TEST_F(Catalogo, DoblesGruposMiembrosNotasYErrores) {
     Grados({5, 12, 130});
-    const std::string f = dir.escribir("dobles",
-                                       "05Universidad de Prueba\n"
-                                       "      5 12 9,5\n"    // codes 5 and 12, mark " 9,5"
-                                       "    130999\n"        // 999 is no degree; blank mark
-                                       "00 comentario\n"
-                                       "-1 otro comentario\n"
-                                       "\n"
-                                       "13Otra Universidad\n"
-                                       "    1x5 12\n"        // bad first code
-                                       "      5abc\n");      // bad second code
-    ASSERT_TRUE(g::CargarDobles(f));
+    dir.escribir("dobles",
+                 "05Universidad de Prueba\n"
+                 "      5 12 9,5\n"    // codes 5 and 12, mark " 9,5"
+                 "    130999\n"        // 999 is no degree; blank mark
+                 "00 comentario\n"
+                 "-1 otro comentario\n"
+                 "\n"
+                 "13Otra Universidad\n"
+                 "    1x5 12\n"        // bad first code
+                 "      5abc\n");      // bad second code
+    ASSERT_TRUE(g::CargarDobles("dobles"));  // by name, from the program's folder, as start-up does
     const auto& c = g::Cat();
     ASSERT_EQ(c.numDobles, 2);
     EXPECT_EQ(c.dobles[1].codigo, 5);
     EXPECT_EQ(c.doblesNombre.linea(1), "Universidad de Prueba              ");
-    EXPECT_EQ(c.doblesNombre.linea(0), f);
+    EXPECT_EQ(c.doblesNombre.linea(0), "dobles");
     ASSERT_EQ(c.dobles[1].cuenta, 2);
     EXPECT_EQ(c.dobles[1].par[1].grado1, 1);
     EXPECT_EQ(c.dobles[1].par[1].grado2, 2);
@@ -72,6 +72,15 @@ TEST_F(Catalogo, DoblesGruposMiembrosNotasYErrores) {
     EXPECT_EQ(c.dobles[2].par[2].grado1, 1);
     EXPECT_EQ(c.dobles[2].par[2].grado2, 0);
     EXPECT_EQ(mensajes, (std::vector<std::string>{g::kErrorDobles, g::kErrorDobles}));
+}
+
+TEST_F(Catalogo, DoblesConNombreMasLargoQueElCampoGuardaSusPrimerasLetras) {
+    // Entry 0 holds 40 letters: a longer name keeps the ones that fit.
+    const std::string largo = "carpeta-de-nombre-bastante-más-largo-que-el-campo/dobles";
+    dir.escribir(largo, "05Universidad\n");
+    ASSERT_TRUE(g::CargarDobles(largo));
+    EXPECT_EQ(g::Cat().doblesNombre.linea(0), "carpeta-de-nombre-bastante-más-largo-que");
+    EXPECT_EQ(g::Cat().numDobles, 1);
 }
 
 TEST_F(Catalogo, DoblesConMasParesDeLosQueCabenAvisaYGuardaVeinticinco) {

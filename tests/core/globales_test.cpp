@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <atomic>
@@ -91,6 +92,12 @@ TEST_F(Globales, NombreEscritoAManoEnUtf8SeRespeta) {
     dir.escribir(kFicheroAjustes, "idioma=0\ncentro=  IES Açores Ñ  \n");
     ASSERT_TRUE(Arrancar());
     EXPECT_EQ(NombreCentro, "IES Açores Ñ");
+}
+
+TEST_F(Globales, LoQueFaltaTrasLosTextosSeAvisaYElArranqueSigue) {
+    ASSERT_TRUE(Arrancar());  // texts, and no maps
+    EXPECT_NE(std::find(mensajes.begin(), mensajes.end(), MensajeFaltaFichero("mapac")), mensajes.end());
+    EXPECT_FALSE(FalloArranque);  // the screens start with nothing failed
 }
 
 TEST_F(Globales, FaltaDeTextosDetieneElArranque) {

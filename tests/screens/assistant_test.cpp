@@ -300,7 +300,7 @@ protected:
         op.dirPrograma = dir;
         ASSERT_TRUE(g::IniciarGlobales(op));
         arranque::CrearPantallas(app, [](int) {});
-        ASSERT_FALSE(g::FalloArranque);
+        ASSERT_FALSE(pantallas::FalloAlArrancar());
         app.Find<Tform0>()->Show();
     }
     void TearDown() override {

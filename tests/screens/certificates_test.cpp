@@ -65,7 +65,7 @@ protected:
         g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
         EscribirCatalogo();
         ASSERT_TRUE(prog.Arrancar());
-        ASSERT_FALSE(g::FalloArranque) << (avisos.empty() ? "" : avisos[0]);
+        ASSERT_FALSE(pantallas::FalloAlArrancar()) << (avisos.empty() ? "" : avisos[0]);
         ASSERT_TRUE(g::CargarCatalogoIdioma()) << (avisos.empty() ? "" : avisos[0]);
         ASSERT_TRUE(g::CargarCatalogoFijo()) << (avisos.empty() ? "" : avisos[0]);
         app.CreateForm<TForm4>();

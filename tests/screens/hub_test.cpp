@@ -293,7 +293,7 @@ TEST(HubIdioma, ElPanelAbreEnElIdiomaEnUsoYGrabarSinCambiosLoConserva) {
 }
 
 TEST_F(Hub, FalloDeArranqueOfreceCerrar) {
-    g::FalloArranque = true;
+    pantallas::FalloPantallas = true;  // a screen's data could not be read
     app.QueueAnswer({ui::Answer::Kind::Yes, ""});
     hub->Hide();
     hub->Show();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "arranque_pantallas.h"
 #include "comun/carpeta.h"
 #include "globales.h"
 #include "textos.h"
@@ -53,6 +54,7 @@ public:
         globales::OpcionesArranque op;
         op.dirPrograma = dir_;
         op.args = std::move(args);
+        pantallas::FalloPantallas = false;
         return globales::IniciarGlobales(op);
     }
 

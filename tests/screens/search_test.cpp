@@ -116,7 +116,7 @@ protected:
             return;
         }
         arranque::CrearPantallas(app, [](int) {});
-        ASSERT_FALSE(g::FalloArranque);
+        ASSERT_FALSE(pantallas::FalloAlArrancar());
         hub = app.Find<Tform0>();
         ASSERT_TRUE(hub);
         hub->Show();

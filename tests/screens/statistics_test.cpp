@@ -349,14 +349,14 @@ TEST_F(Estadisticas, CifrasConLineaEnBlancoYUnDecimalMalo) {
 TEST_F(Estadisticas, SinFicherosSeAvisaYNoSeDibujaNada) {
     std::filesystem::remove(prog.dir() + "fami_estad.txt");
     f->FamiliaEstadistica = 3;
-    const bool fallo = g::FalloArranque;
+    const bool fallo = pantallas::FalloAlArrancar();
     f->labelEstad4Click();
     EXPECT_EQ(app.Messages, std::vector<std::string>{g::MensajeFaltaFichero("fami_estad.txt")});
     EXPECT_TRUE(f->Datos().items.empty());
     EXPECT_EQ(f->FilaElegida(), 0);
     Avanzar(100);
     EXPECT_FALSE(f->Timer2.Enabled());
-    EXPECT_EQ(g::FalloArranque, fallo);  // told, not a failed start-up
+    EXPECT_EQ(pantallas::FalloAlArrancar(), fallo);  // told, not a failed start-up
 }
 
 }  // namespace

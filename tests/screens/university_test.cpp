@@ -54,7 +54,7 @@ protected:
         g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
         EscribirCatalogo();
         ASSERT_TRUE(prog.Arrancar());
-        ASSERT_FALSE(g::FalloArranque) << (avisos.empty() ? "" : avisos[0]);
+        ASSERT_FALSE(pantallas::FalloAlArrancar()) << (avisos.empty() ? "" : avisos[0]);
         app.CreateForm<TForm4>();
         hub = &app.CreateForm<Tform0>();
         f1 = &app.CreateForm<TForm1>();

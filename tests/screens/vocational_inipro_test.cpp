@@ -46,7 +46,7 @@ protected:
         prueba::EscribirCatalogoFp(prog);
         EscribirProgramas();
         ASSERT_TRUE(prog.Arrancar());
-        ASSERT_FALSE(g::FalloArranque) << (avisos.empty() ? "" : avisos[0]);
+        ASSERT_FALSE(pantallas::FalloAlArrancar()) << (avisos.empty() ? "" : avisos[0]);
         ASSERT_TRUE(g::CargarCatalogoFijo());
         ASSERT_TRUE(g::CargarCatalogoIdioma());
         app.CreateForm<TForm4>();

@@ -28,7 +28,7 @@ protected:
         g::PonerAvisador([this](const std::string& m) { avisos.push_back(m); });
         prueba::EscribirCatalogoFp(prog);
         ASSERT_TRUE(prog.Arrancar());
-        ASSERT_FALSE(g::FalloArranque) << (avisos.empty() ? "" : avisos[0]);
+        ASSERT_FALSE(pantallas::FalloAlArrancar()) << (avisos.empty() ? "" : avisos[0]);
         // The shared tables are loaded by the screens created before this one.
         ASSERT_TRUE(g::CargarCatalogoFijo());
         ASSERT_TRUE(g::CargarCatalogoIdioma());
