@@ -133,6 +133,9 @@ void Tform0::Restaurar(const ui::Bitmap& guardado, int x, int y) {
 }
 
 void Tform0::pilotoTimer() {
+    // The walk begins when the room is on the desktop, not while the other
+    // screens are still being made behind the splash.
+    if (!Visible) return;
     const int x = kGuiaX0 + kPasoGuia * Paso;
     if (SpriteVisible) Restaurar(bajoGuia_, x - kPasoGuia, kGuiaY);
     Guardar(bajoGuia_, x, kGuiaY);

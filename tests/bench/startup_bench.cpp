@@ -1,6 +1,6 @@
 // Runs the program with --exit-after-first-frame and the bare GTK window a few
 // times each and prints the median time to exit and the peak memory of both,
-// and their ratios (goal: at most 1.5 in both).
+// and their ratios (goal: at most 1.25 in both).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     std::printf("data: %s\n", datos.c_str());
     std::printf("bare GTK window: %8.1f ms  %7ld kB peak\n", bare.ms, bare.kb);
     std::printf("tasmira:         %8.1f ms  %7ld kB peak (exit %d)\n", prog.ms, prog.kb, prog.codigo);
-    std::printf("ratio: time %.2f  memory %.2f  (goal: at most 1.50 each)\n", prog.ms / bare.ms,
+    std::printf("ratio: time %.2f  memory %.2f  (goal: at most 1.25 each)\n", prog.ms / bare.ms,
                 static_cast<double>(prog.kb) / static_cast<double>(bare.kb));
     return prog.codigo == 0 && bare.codigo == 0 ? 0 : 1;
 }

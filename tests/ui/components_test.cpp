@@ -434,6 +434,39 @@ TEST_F(Fixture, TimersOfADestroyedFormNeverFire) {
     EXPECT_EQ(fired, 0);
 }
 
+// A tiled image paints the very pixels a tiled picture holds, without
+// keeping a control-sized picture, until something draws into it.
+TEST(Bitmaps, ATiledImageIsPaintedAsAPattern) {
+    ui::Bitmap tile(3, 2, ui::Color::None());  // transparent but one pixel
+    {
+        ui::Canvas c = tile.GetCanvas();
+        c.brush.color = ui::colores::Blue;
+        c.FillRect({0, 0, 1, 1});
+    }
+    ui::Image img("img");
+    img.SetBounds(0, 0, 8, 5);
+    img.Tile(tile);
+    EXPECT_TRUE(img.Tiled());
+    EXPECT_TRUE(img.Picture.Empty());
+    ui::Bitmap pintado(8, 5, ui::colores::Black);
+    {
+        ui::Canvas c = pintado.GetCanvas();
+        img.Paint(c);
+    }
+    const ui::Bitmap esperado = ui::TileBitmap(tile, 8, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(pintado.Pixel(x, y), esperado.Pixel(x, y)) << x << "," << y;
+
+    {
+        ui::Canvas c = img.GetCanvas();  // drawing makes the picture
+        c.brush.color = ui::colores::Red;
+        c.FillRect({7, 4, 8, 5});
+    }
+    EXPECT_FALSE(img.Tiled());
+    EXPECT_EQ(img.Picture.Pixel(6, 4), ui::colores::Blue);
+    EXPECT_EQ(img.Picture.Pixel(7, 4), ui::colores::Red);
+}
+
 TEST(Bitmaps, TileTransparencyAndFrames) {
     ui::Bitmap tile(3, 2, ui::colores::Red);
     tile.GetCanvas().brush.color = ui::colores::Blue;

@@ -18,14 +18,17 @@ public:
     bool Proportional = false;
     bool Transparent = false;  // the picture's key colour is not drawn
     const char* Kind() const override { return "Image"; }
-    // Covers the control with copies of tile (the picture becomes control-sized).
+    // Covers the control with copies of tile, painted as a pattern: no
+    // control-sized picture is made until something draws into it.
     void Tile(const Bitmap& tile);
+    bool Tiled() const { return Picture.Empty() && !tile_.Empty(); }
     // Drawing into the picture (made control-sized and white when empty).
     Canvas GetCanvas();
     void Paint(Canvas& c) override;
     void Props(PropList& out) const override;
 
 private:
+    Bitmap tile_;   // the pattern while nothing has drawn into the control
     Bitmap keyed_;  // Picture with its key colour removed, made when first drawn
     cairo_surface_t* keyedFrom_ = nullptr;
 };
