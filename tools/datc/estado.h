@@ -209,6 +209,38 @@ struct Compilador::Estado {
     void estadistica();              // fp.cpp
     void geografia();                // geografia.cpp
 
+    // Parts of the steps, one a data file or a family of them.
+    struct Grados {
+        Tsv tabla;                  // grados.tsv
+        registros::DatGrados dg;
+        int registros = 0;          // rows of grados.tsv, one record each
+    };
+    void lugar();
+    Grados grados();
+    std::map<int, std::string> notasCorte(const Grados& g);
+    std::map<int, int> dobles();
+    void rejillasUniversidades(const Grados& g, const std::map<int, std::string>& unis,
+                               const std::map<int, int>& pares);
+    void textosGrados();
+    std::set<std::string> regiones();
+    Tsv lugaresYTitulos(const std::set<std::string>& clavesLugar);
+    Tsv comarcas();
+    Tsv zonasMadrid();
+    void codigosMaterias();
+    void codigosInforma();
+    void codigosFps();
+    void codigosArtisticos();
+    void codigosInformaL();
+    void codigosMateriasL();
+    void anchosItinerar();
+    std::string codigoActividad(const Tsv& t, const Fila& f, const std::string& c, bool obligatoria);
+    void activida();
+    void fracortas();
+    void fralargas();
+    void profesio();
+    Tsv registrosFp(bool sup);
+    void textosFp(bool sup, const Tsv& t);
+
     struct Lugar {
         int lista;
         char codigo, zona;
