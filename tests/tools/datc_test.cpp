@@ -77,8 +77,11 @@ TEST(Registros, ColumnsPadCutAndAlign) {
     EXPECT_EQ(registros::TomarColumnas("ab", {5, 6}), "");
 }
 
-// A fixture: the shipped sources copied to a temp folder, plus rows the test
-// adds itself, so each case changes exactly one thing.
+// A fixture: the shipped sources, plus rows the test adds itself, so each
+// case changes exactly one thing. The case's folder starts as links to the
+// shipped sources; a file becomes a copy of its own the first time the case
+// names it (src()), so only what a case touches is copied and the shipped
+// sources are never written.
 class Fixture : public ::testing::Test {
 public:
     fs::path dir;
@@ -88,8 +91,13 @@ public:
         std::replace(n.begin(), n.end(), '/', '_');
         dir = fs::temp_directory_path() / n;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::copy(TASMIRA_DATASRC, dir / "src", fs::copy_options::recursive);
+        fs::create_directories(dir / "src");
+        const fs::path origen = fs::absolute(TASMIRA_DATASRC);
+        for (const auto& e : fs::recursive_directory_iterator(origen)) {
+            const fs::path p = dir / "src" / fs::relative(e.path(), origen);
+            if (e.is_directory()) fs::create_directories(p);
+            else fs::create_symlink(e.path(), p);
+        }
         // A degree of our own, with a university of our own.
         agregar("universidades.tsv", {{"codigo", "UPRUEBA"}, {"comunidad", "13"}, {"nombre", "Universidad de Prueba"}, {"web", "www.prueba.es"}});
         agregar("grados.tsv", {{"codigo", "999"}, {"nombre", "Grado de Prueba Ñ"}, {"rama", "2"}, {"itinerario1", "2"},
@@ -98,7 +106,16 @@ public:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    fs::path src(const std::string& f) const { return dir / "src" / f; }
+    // The case's own copy of source `f` (a link to the shipped one until now).
+    fs::path src(const std::string& f) const {
+        const fs::path p = dir / "src" / f;
+        if (fs::is_symlink(p)) {
+            const fs::path origen = fs::read_symlink(p);
+            fs::remove(p);
+            fs::copy_file(origen, p);
+        }
+        return p;
+    }
     // Appends a row to a table, columns placed by its header.
     void agregar(const std::string& f, const std::map<std::string, std::string>& celdas) {
         std::ifstream in(src(f));
