@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -260,16 +261,63 @@ TEST_F(Fixture, FallBackToCastilianIsCountedPerLanguageFolder) {
     EXPECT_EQ(respaldo("catVal/"), base);
 }
 
+// Whatever stops a write (a folder where a file goes, a full disk, a file
+// where a folder goes), the folder is left as it was and the message names
+// the file and the cause.
 TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
     bool ok = false;
     auto c = compilar(ok);
     ASSERT_TRUE(ok);
-    fs::create_directories(dir / "bin" / "lu3");  // a folder where a data file goes
-    EXPECT_FALSE(c.escribir(dir / "bin"));
-    std::vector<std::string> dejados;
-    for (const auto& e : fs::recursive_directory_iterator(dir / "bin"))
-        if (!e.is_directory()) dejados.push_back(e.path().string());
-    EXPECT_TRUE(dejados.empty()) << dejados.size() << " files written, first " << dejados.front();
+    auto ficheros = [](const fs::path& d) {
+        std::vector<std::string> v;
+        for (const auto& e : fs::recursive_directory_iterator(d))
+            if (!e.is_directory()) v.push_back(e.path().string());
+        return v;
+    };
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin / "lu3");  // a folder where a data file goes
+    EXPECT_FALSE(c.escribir(bin));
+    EXPECT_NE(c.fallo().find("lu3: cannot write it: a folder stands where the file should be"), std::string::npos) << c.fallo();
+    EXPECT_EQ(ficheros(bin), std::vector<std::string>{});
+    fs::remove(bin / "lu3");
+
+    // The disk fills up at the tenth file.
+    int llamadas = 0;
+    c.escritura = [&llamadas](int fd, const char* b, std::size_t n) -> long {
+        if (++llamadas < 10) return ::write(fd, b, n);
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(c.escribir(bin));
+    EXPECT_NE(c.fallo().find(": cannot write it: the disk is full"), std::string::npos) << c.fallo();
+    EXPECT_EQ(ficheros(bin), std::vector<std::string>{});
+    c.escritura = nullptr;
+
+    std::ofstream(dir / "fichero") << "x";
+    EXPECT_FALSE(c.escribir(dir / "fichero" / "bin"));
+    EXPECT_NE(c.fallo().find("cannot create the folder: a file stands where a folder should be"), std::string::npos) << c.fallo();
+}
+
+// The new files are made under fresh names of their own: a link planted at
+// a name the compiler once used for them is never followed.
+TEST_F(Fixture, ALinkPlantedAtATemporaryNameIsNotFollowed) {
+    bool ok = false;
+    auto c = compilar(ok);
+    ASSERT_TRUE(ok);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    std::ofstream(dir / "ajeno") << "not the compiler's";
+    fs::create_symlink(dir / "ajeno", bin / "carreran.datc-nuevo");
+    fs::create_symlink(dir / "ajeno", bin / ".carreran.datc-nuevo");
+    ASSERT_TRUE(c.escribir(bin)) << c.fallo();
+    EXPECT_EQ(globales::LeerFicheroEntero((dir / "ajeno").string()), "not the compiler's");
+    EXPECT_FALSE(fs::is_symlink(bin / "carreran"));
+    EXPECT_EQ(globales::LeerFicheroEntero((bin / "carreran").string()), c.salida().at("carreran"));
+    EXPECT_EQ(c.escritos(), static_cast<int>(c.salida().size()));
+    EXPECT_EQ(c.sinCambios(), 0);
+    ASSERT_TRUE(c.escribir(bin));
+    EXPECT_EQ(c.escritos(), 0);
+    EXPECT_EQ(c.sinCambios(), static_cast<int>(c.salida().size()));
 }
 
 // The manifest lists what the compiler wrote and the data beside it, never
@@ -629,7 +677,8 @@ TEST_P(Reglas, RejectsTheBrokenFixtureNamingFileRowAndRule) {
     for (const auto& e : comp.errores())
         if (e.regla == c.regla && e.fichero == c.fichero) visto = true;
     EXPECT_TRUE(visto) << c.nombre << ": no [" << c.regla << "] error on " << c.fichero;
-    EXPECT_FALSE(comp.escribir(dir / "bin") && ok);
+    EXPECT_FALSE(comp.escribir(dir / "bin"));
+    EXPECT_FALSE(fs::exists(dir / "bin")) << c.nombre << ": written in spite of the errors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Reglas, ::testing::Range(0, static_cast<int>(Casos().size())));

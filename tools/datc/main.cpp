@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!c.escribir(destino)) {
-        std::cerr << "cannot write the data files into " << destino << "; nothing changed (or only its manifest could not be written)\n";
+        std::cerr << "error: " << c.fallo() << "\n"
+                  << "cannot write the data files into " << destino << "; nothing changed (or only its manifest could not be written)\n";
         return 1;
     }
     std::cerr << "data files and " << globales::kFicheroManifiesto << " written into " << destino << '\n';
