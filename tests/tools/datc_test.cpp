@@ -163,6 +163,20 @@ public:
         ADD_FAILURE() << prefijo << " not in " << f;
         return 1;
     }
+    // Data rows of a table (after its header, no comments or blank lines),
+    // with their 1-based line numbers; `si` picks some of them.
+    std::vector<std::size_t> filas(const std::string& f,
+                                   const std::function<bool(const std::string&)>& si = nullptr) const {
+        std::vector<std::size_t> v;
+        bool cabecera = false;
+        const auto ls = lineas(f);
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            if (ls[i].find_first_not_of(" \t\r") == std::string::npos || ls[i][0] == '#') continue;
+            if (!cabecera) cabecera = true;
+            else if (!si || si(ls[i])) v.push_back(i + 1);
+        }
+        return v;
+    }
     datc::Compilador compilar(bool& ok) {
         datc::Compilador c(dir / "src");
         ok = c.compilar();
@@ -638,6 +652,10 @@ const std::vector<Caso>& Casos() {
                  if (c > 0 && c != 999) f.agregar("notas_corte.tsv", {{"grado", std::to_string(c)}, {"universidad", "UPRUEBA"}});
              }
          }, "D-6", "notas_corte.tsv"},
+        // A block file that is empty or holds no blocks would empty every study page.
+        {"bloques de GM vacios", [](Fixture& f) { f.escribir("fp_medio_asignaturas.txt", {}); }, "AG-3", "fp_medio_asignaturas.txt"},
+        {"bloques de GM sin claves", [](Fixture& f) { f.escribir("fp_medio_asignaturas.txt", {"x\x01\xff y", "== ", "zz"}); }, "AG-3", "fp_medio_asignaturas.txt"},
+        {"titulo GS sin bloque", [](Fixture& f) { f.quitar("fp_superior_asignaturas.txt", "== GS-"); }, "AF-4", "fp_superior_asignaturas.txt"},
         // Last lines and block shapes of the FP lists.
         {"fp_superior acaba en una cabecera", [](Fixture& f) { f.agregar("fp_superior.tsv", {{"clave", "GS-FX"}, {"nombre", "-|Otra familia"}}); }, "FP-6", "fp_superior.tsv"},
         {"fp_medio acaba en una cabecera", [](Fixture& f) { f.agregar("fp_medio.tsv", {{"clave", "GM-FX"}, {"nombre", "-|Otra familia"}}); }, "FM-4", "fp_medio.tsv"},
@@ -733,6 +751,98 @@ TEST_P(Avisos, WarnsNamingFileAndRuleAndStillCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Avisos, ::testing::Range(0, static_cast<int>(CasosAviso().size())));
+
+// Every capacity of the data files: a source at it compiles, one row more is
+// refused naming the file and the first row too many, never overflowing a
+// table of the program.
+struct Capacidad {
+    const char* fichero;
+    std::size_t max;
+    const char* regla;
+    std::function<void(Fixture&, std::size_t)> fila;             // adds row number i
+    std::function<bool(const std::string&)> cuenta = nullptr;   // the rows the capacity counts
+    bool lineas = false;                                         // a line file: every line counts
+};
+
+const std::vector<Capacidad>& TablaCapacidades() {
+    auto n = [](std::size_t i) { return std::to_string(i); };
+    static const std::vector<Capacidad> v = {
+        {"grados.tsv", 350, "CN-1", [n](Fixture& f, std::size_t i) {
+             f.agregar("grados.tsv", {{"codigo", n(500 + i)}, {"nombre", "G" + n(i)}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}});
+             f.agregar("notas_corte.tsv", {{"grado", n(500 + i)}, {"universidad", "UPRUEBA"}, {"nota", "5"}, {"fuente", "ejemplo"}});
+         }},
+        {"universidades.tsv", 255, "LU-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("universidades.tsv", {{"codigo", "UX" + n(i)}, {"comunidad", "1"}, {"nombre", "U" + n(i)}, {"web", "www.u.es"}});
+         }},
+        {"actividades.tsv", 30, "AC-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("actividades.tsv", {{"codigo", "X" + std::string(3 - n(i % 1000).size(), '0') + n(i % 1000)}, {"nombre", "A" + n(i)}});
+         }},
+        {"frases_cortas.tsv", 44, "FC-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("frases_cortas.tsv", {{"clave", "S_X" + n(i)}, {"actividad1", "SANI"}, {"frase", "F" + n(i)}});
+         }},
+        {"profesiones.tsv", 250, "PR-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("profesiones.tsv", {{"codigo", "PX" + n(i)}, {"actividad1", "SANI"}, {"nombre", "P" + n(i)}});
+         }},
+        {"otros.tsv", 49, "OT-5", [n](Fixture& f, std::size_t i) { f.agregar("otros.tsv", {{"clave", "X" + n(i)}, {"nombre", "x"}}); }},
+        {"fp_medio.tsv", 170, "FM-1", [n](Fixture& f, std::size_t i) { f.agregar("fp_medio.tsv", {{"clave", "GM-X" + n(i)}, {"nombre", "T" + n(i)}}); }},
+        {"pcpi.tsv", 119, "IP-4", [n](Fixture& f, std::size_t i) {
+             f.agregar("pcpi.tsv", {{"clave", "IPX" + n(i)}, {"tipo", "programa"}, {"familias", "G"}, {"nombre", "P" + n(i)}});
+         }},
+        {"lugares.tsv", 1100, "DL-1", [n](Fixture& f, std::size_t i) {
+             f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"centro", "C" + n(i)}, {"fuente", "ejemplo"}});
+         }, [](const std::string& l) { return l.rfind("1\t", 0) == 0; }},
+        {"cuestion.txt", 1100, "G-5", [](Fixture& f, std::size_t) { f.anadir("cuestion.txt", "22Texto"); }, nullptr, true},
+    };
+    return v;
+}
+
+class Capacidades : public Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Capacidades, AtTheEdgeCompilesAndOneRowMoreIsRefusedAtThatRow) {
+    const auto& c = TablaCapacidades()[static_cast<std::size_t>(GetParam())];
+    auto cuantas = [&] { return c.lineas ? lineas(c.fichero).size() : filas(c.fichero, c.cuenta).size(); };
+    ASSERT_LE(cuantas(), c.max);
+    for (std::size_t i = cuantas() + 1; i <= c.max; ++i) c.fila(*this, i);
+    ASSERT_EQ(cuantas(), c.max);
+    bool ok = false;
+    auto borde = compilar(ok);
+    for (const auto& e : borde.errores())
+        if (e.regla == c.regla && e.fichero == c.fichero) ADD_FAILURE() << "at the edge: " << e.str();
+    c.fila(*this, c.max + 1);
+    const std::size_t linea = c.lineas ? c.max + 1 : filas(c.fichero, c.cuenta).at(c.max);
+    auto pasado = compilar(ok);
+    EXPECT_FALSE(ok);
+    bool visto = false;
+    for (const auto& e : pasado.errores())
+        visto = visto || (e.regla == c.regla && e.fichero == c.fichero && e.fila == static_cast<int>(linea));
+    EXPECT_TRUE(visto) << c.fichero << ":" << linea << ": no [" << c.regla << "] error for row " << c.max + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Capacidades, ::testing::Range(0, static_cast<int>(TablaCapacidades().size())));
+
+// A source that is no plain file is refused by name: a named pipe is never
+// waited on, a loop of links or a link to nothing never stops the compiler.
+TEST_F(Fixture, ASourceThatIsNoPlainFileIsRefusedByName) {
+    fs::remove(src("musica.txt"));
+    ASSERT_EQ(::mkfifo(src("musica.txt").c_str(), 0600), 0);
+    fs::remove(src("danza.txt"));
+    fs::create_symlink("bucle2", src("danza.txt"));
+    fs::create_symlink("danza.txt", dir / "src" / "bucle2");
+    fs::remove(src("dramatico.txt"));
+    fs::create_symlink(dir / "no-existe", src("dramatico.txt"));
+    fs::remove(src("artesplas.txt"));
+    fs::create_directories(src("artesplas.txt"));
+    bool ok = true;
+    auto c = compilar(ok);
+    EXPECT_FALSE(ok);
+    for (const auto& [f, texto] : std::vector<std::pair<std::string, std::string>>{
+             {"musica.txt", "is not a plain file"}, {"danza.txt", "links go round in a loop"},
+             {"dramatico.txt", "a link to a file that does not exist"}, {"artesplas.txt", "is not a plain file"}}) {
+        bool visto = false;
+        for (const auto& e : c.errores()) visto = visto || (e.fichero == f && e.regla == "G-4" && e.texto.find(texto) != std::string::npos);
+        EXPECT_TRUE(visto) << f << ": no error saying \"" << texto << "\"";
+    }
+}
 
 TEST(Localidades, ShortFormsOfAMunicipalityNameAndWhatIsNoneOfThem) {
     const struct {

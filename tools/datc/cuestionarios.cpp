@@ -25,7 +25,7 @@ std::string Compilador::Estado::codigoActividad(const Tsv& t, const Fila& f, con
 
 void Compilador::Estado::activida() {
     Tsv act = tabla("actividades.tsv", {"codigo", "nombre"});
-    capacidad(act.nombre, act.filas.size(), 30, "AC-2", "activities");
+    capacidad(act, 30, "AC-2", "activities");
     numerar(act, "codigo", "AC-1");
     for (const auto& f : act.filas) {
         auto c = act.get(f, "codigo");
@@ -50,7 +50,7 @@ void Compilador::Estado::activida() {
 
 void Compilador::Estado::fracortas() {
     Tsv fc = tabla("frases_cortas.tsv", {"clave", "actividad1", "frase"});
-    capacidad(fc.nombre, fc.filas.size(), 44, "FC-2", "short sentences");
+    capacidad(fc, 44, "FC-2", "short sentences");
     frasesCortas = numerar(fc, "clave", "FC-1");
     std::vector<std::pair<std::string, std::string>> codigosFc;
     for (const auto& f : fc.filas)
@@ -105,7 +105,7 @@ void Compilador::Estado::fralargas() {
 
 void Compilador::Estado::profesio() {
     Tsv pr = tabla("profesiones.tsv", {"codigo", "actividad1", "nombre"});
-    capacidad(pr.nombre, pr.filas.size(), 250, "PR-2", "professions");
+    capacidad(pr, 250, "PR-2", "professions");
     profesiones = numerar(pr, "codigo", "PR-2");
     struct P { std::string a, b, n1, n2; };
     std::vector<P> ps;

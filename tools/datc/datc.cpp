@@ -72,7 +72,7 @@ bool Compilador::compilar() {
     avisos_.clear();
     salida_.clear();
     respaldo_.clear();
-    if (!fs::is_directory(fuentes_)) {
+    if (std::error_code ec; !fs::is_directory(fuentes_, ec)) {
         errores_.push_back({fuentes_.string(), 0, "G-4", "the sources folder does not exist"});
         return false;
     }

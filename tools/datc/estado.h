@@ -28,6 +28,8 @@ namespace col = registros::col;
 
 inline const char* const kIdiomas[] = {"", "catVal/", "galego/", "euskera/"};
 inline const std::string kCodigosFamilia = "123456789ABCDEFGHIJKLMNOPQ";
+// The largest source is some 200 KB: anything past this is no source.
+inline constexpr std::size_t kTopeFuente = 4u << 20;
 
 using globales::Recortar;  // spaces, tabs and line ends at both ends
 std::vector<std::string> Partir(const std::string& s, char sep);
@@ -103,7 +105,10 @@ struct Compilador::Estado {
 
     std::string L1(const std::string& utf8, const std::string& f, int fila);
 
-    bool existe(const std::string& rel) const { return fs::exists(fuentes / rel); }
+    bool existe(const std::string& rel) const;
+    // The bytes of a source: a plain file of at most kTopeFuente bytes, else
+    // an error naming it and false.
+    bool leerFuente(const std::string& rel, std::string& todo);
 
     std::vector<std::string> leerLineas(const std::string& rel);
     Tsv leerTsv(const std::string& rel, const std::vector<std::string>& obligatorias);
@@ -134,6 +139,8 @@ struct Compilador::Estado {
 
     void capacidad(const std::string& f, std::size_t n, std::size_t max, const std::string& regla,
                    const std::string& que);
+    // A table of more than `max` rows: named at its first row too many.
+    void capacidad(const Tsv& t, std::size_t max, const std::string& regla, const std::string& que);
     // A text longer than `max` letters (the Latin-1 text has one byte a
     // letter, as the program counts them once converted): an error, since the
     // program would cut it; a warning where the limit is only advice.
@@ -252,6 +259,8 @@ struct Compilador::Estado {
     void localidades(const Tsv& lu, const Tsv& zonas);
     void bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas);
     // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
+    // Every title of the table has its block in the Castilian block file.
+    void bloquesDeTitulos(bool sup, const Tsv& t, const Bloques& b);
     void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup);
 };
 

@@ -22,7 +22,7 @@ Tsv Compilador::Estado::registrosFp(bool sup) {
     const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
     const std::string regla = sup ? "FP-1" : "FM-1";
     Tsv t = tabla(src, {"clave", "nombre", "familia", "profesiones"});
-    capacidad(src, t.filas.size(), 170, sup ? "FP-2" : "FM-1", "lines");
+    capacidad(t, 170, sup ? "FP-2" : "FM-1", "lines");
     auto& mapa = sup ? fpSup : fpMed;
     auto& cabeceras = sup ? cabecerasSup : cabecerasMed;
     auto& cabLineas = sup ? cabecerasSupLineas : cabecerasMedLineas;
@@ -139,9 +139,30 @@ void Compilador::Estado::textosFp(bool sup, const Tsv& t) {
         auto claves = Claves(t, "clave");
         for (const auto& [k, e] : b.porClave)
             if (!claves.count(k)) error(b.nombre, e.first, sup ? "AF-1" : "AG-1", "\"" + k + "\" is not a clave of " + src);
+        if (lang.empty() && b.existe) bloquesDeTitulos(sup, t, b);
         ponerLineas(lang, sup ? "fp" : "fp2", lineas);
         ponerLineas(lang, sup ? "asignafp" : "asignagm", asig);
     });
+}
+
+// Without its block a title shows no jobs and no modules: an empty or stray
+// block file would empty every study page.
+void Compilador::Estado::bloquesDeTitulos(bool sup, const Tsv& t, const Bloques& b) {
+    const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
+    const std::string regla = sup ? "AF-4" : "AG-3";
+    const std::string forma = std::string("a block per title of ") + src + ": a line \"== KEY\", then " +
+                              (sup ? "five explanation lines" : "its five jobs") + ", a \"-\" heading and its modules";
+    std::vector<const Fila*> sinBloque;
+    for (const auto& f : t.filas)
+        if (t.get(f, "nombre").rfind('-', 0) != 0 && !b.porClave.count(t.get(f, "clave"))) sinBloque.push_back(&f);
+    if (sinBloque.empty()) return;
+    if (b.porClave.empty()) {
+        error(b.nombre, 0, regla, "holds no block: it needs " + forma);
+        return;
+    }
+    for (const Fila* f : sinBloque)
+        error(b.nombre, 0, regla, "no block for \"" + t.get(*f, "clave") + "\" (" + src + " line " +
+                                      std::to_string(f->linea) + "): it needs " + forma);
 }
 
 void Compilador::Estado::formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup) {
@@ -232,7 +253,8 @@ void Compilador::Estado::familias() {
 void Compilador::Estado::pcpi_() {
     Tsv t = tabla("pcpi.tsv", {"clave", "tipo", "familias", "nombre"});
     numerar(t, "clave", "IP-1");
-    if (t.filas.size() > 9 + 110) error(t.nombre, 0, "IP-4", "at most 110 heading and programme rows after the 9 areas");
+    if (t.filas.size() > 9 + 110)
+        error(t.nombre, t.filas[9 + 110].linea, "IP-4", "at most 110 heading and programme rows after the 9 areas: this row is the first too many");
     std::set<char> enAreas, usados;
     std::vector<std::string> codigos;  // columns before the name, per row
     for (std::size_t i = 0; i < t.filas.size(); ++i) {
@@ -315,7 +337,9 @@ void Compilador::Estado::certificados() {
     }
     if (areas.size() != 9) error(t.nombre, 0, "CE-1", "exactly 9 area rows");
     if (reqs.size() != 9) error(t.nombre, 0, "CH-1", "exactly 9 requisito rows");
-    capacidad(t.nombre, 9 + resto.size(), 250, "CE-5", "lines");
+    if (9 + resto.size() > 250)
+        error(t.nombre, t.filas[resto[241]].linea, "CE-5",
+              std::to_string(9 + resto.size()) + " lines, at most 250: this row is the first too many");
     std::map<char, int> areaDe;
     std::set<char> codigosReq, conCertificados;
     for (std::size_t k = 0; k < reqs.size(); ++k) {

@@ -54,7 +54,7 @@ void Compilador::Estado::universidadesYGrados() {
 
 void Compilador::Estado::lugar() {
     Tsv un = tabla("universidades.tsv", {"codigo", "comunidad", "nombre", "web"});
-    capacidad(un.nombre, un.filas.size(), 255, "LU-2", "universities");
+    capacidad(un, 255, "LU-2", "universities");
     universidades = numerar(un, "codigo", "LU-1");
     {
         std::vector<std::string> out;
@@ -87,7 +87,7 @@ Compilador::Estado::Grados Compilador::Estado::grados() {
     Grados res;
     Tsv& gr = res.tabla;
     gr = tabla("grados.tsv", {"codigo", "nombre", "rama", "grupo", "itinerario1", "familia"});
-    capacidad(gr.nombre, gr.filas.size(), registros::kGrados, "CN-1", "degrees");
+    capacidad(gr, registros::kGrados, "CN-1", "degrees");
     registros::DatGrados& dg = res.dg;
     std::map<int, int> citasProfesion;
     int& rec = res.registros;
@@ -200,6 +200,7 @@ std::map<int, std::string> Compilador::Estado::notasCorte(const Grados& grados) 
             continue;
         }
         int g = gradoPorCodigo[codigo];
+        if (g > registros::kGrados) continue;  // past the degree records: reported as CN-1
         auto& lista = unis[g];
         if (lista.find(static_cast<char>(u->second)) != std::string::npos) {
             error(nc.nombre, f.linea, "DC-1", "this university is already listed for this degree");
@@ -360,7 +361,7 @@ void Compilador::Estado::textosGrados() {
 
 void Compilador::Estado::otros() {
     Tsv ot = tabla("otros.tsv", {"clave", "nombre"});
-    capacidad(ot.nombre, ot.filas.size(), 49, "OT-5", "rows");
+    capacidad(ot, 49, "OT-5", "rows");
     numerar(ot, "clave", "OT-3");
     porIdioma([&](const std::string& lang) {
         std::vector<Origen> o;
