@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cargadores.h"
@@ -842,6 +844,50 @@ TEST_F(Fixture, ASourceThatIsNoPlainFileIsRefusedByName) {
         for (const auto& e : c.errores()) visto = visto || (e.fichero == f && e.regla == "G-4" && e.texto.find(texto) != std::string::npos);
         EXPECT_TRUE(visto) << f << ": no error saying \"" << texto << "\"";
     }
+}
+
+// The command: what it says it did, its help and version on stdout with
+// exit status 0, and a wrong call on stderr with status 2.
+TEST(Orden, SaysWhatItWroteAndAnswersHelpAndVersion) {
+    struct Salida {
+        int estado;
+        std::string texto;
+    };
+    // `redirige` sends stdout or stderr away, to see where each text goes.
+    auto correr = [](const std::string& args, const char* redirige) {
+        const std::string orden = std::string("'") + TASMIRA_DATC + "' " + args + " " + redirige;
+        FILE* p = ::popen(orden.c_str(), "r");
+        Salida s{-1, {}};
+        if (!p) return s;
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) s.texto.append(b, n);
+        const int st = ::pclose(p);
+        s.estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return s;
+    };
+    const auto ayuda = correr("--help", "2>/dev/null");
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_EQ(ayuda.texto.rfind("usage: tasmira-datc", 0), 0u) << ayuda.texto;
+    const auto version = correr("--version", "2>/dev/null");
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_EQ(version.texto, std::string("tasmira-datc ") + TASMIRA_VERSION + "\n");
+    const auto mal = correr("--no-such-option", "2>&1 >/dev/null");
+    EXPECT_EQ(mal.estado, 2);
+    EXPECT_EQ(mal.texto.rfind("usage: tasmira-datc", 0), 0u) << mal.texto;
+
+    const fs::path bin = fs::temp_directory_path() / ("datc_test_orden_" + std::to_string(::getpid()));
+    fs::remove_all(bin);
+    datc::Compilador c(TASMIRA_DATASRC);
+    ASSERT_TRUE(c.compilar());
+    const std::string n = std::to_string(c.salida().size());
+    const std::string args = std::string("'") + TASMIRA_DATASRC + "' '" + bin.string() + "'";
+    const auto primera = correr(args, "2>&1 >/dev/null");
+    EXPECT_EQ(primera.estado, 0);
+    EXPECT_NE(primera.texto.find(n + " data files written, 0 unchanged"), std::string::npos) << primera.texto;
+    const auto segunda = correr(args, "2>&1 >/dev/null");
+    EXPECT_EQ(segunda.estado, 0);
+    EXPECT_NE(segunda.texto.find("0 data files written, " + n + " unchanged"), std::string::npos) << segunda.texto;
+    fs::remove_all(bin);
 }
 
 TEST(Localidades, ShortFormsOfAMunicipalityNameAndWhatIsNoneOfThem) {
