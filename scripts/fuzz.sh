@@ -22,6 +22,33 @@ mkdir -p "$fallos"
 con_nombre() {  # DEST NAME FILE
   { printf '%s\0' "$2"; cat "$3"; } >"$1"
 }
+# The compiler's sources at each capacity and one row past it, where a table
+# of the program would overflow. A row is ROW with its number put in twice.
+filas() {  # NAME HEADER ROW N
+  local i
+  {
+    printf '%s\0' "$1"
+    [ -n "$2" ] && printf '%s\n' "$2"
+    for ((i = 1; i <= $4; i++)); do printf "$3\n" "$i" "$i"; done
+  } >"$semillas/datc/borde-$1-$4"
+}
+bordes() {
+  local tab=$'\t' n
+  while IFS='|' read -r nombre max cabecera fila; do
+    for n in "$max" $((max + 1)); do filas "$nombre" "${cabecera//,/$tab}" "$fila" "$n"; done
+  done <<'TABLAS'
+grados.tsv|350|codigo,nombre,rama,itinerario1,familia|%d\tGrado %d\t2\t2\tG
+universidades.tsv|255|codigo,comunidad,nombre,web|U%d\t1\tUniversidad %d\twww.u.es
+actividades.tsv|30|codigo,nombre|X%03d\tActividad %d
+frases_cortas.tsv|44|clave,actividad1,frase|S_%d\tSANI\tFrase %d
+profesiones.tsv|250|codigo,actividad1,nombre|P%d\tSANI\tProfesion %d
+otros.tsv|49|clave,nombre|X%d\tOtro %d
+fp_medio.tsv|170|clave,nombre,familia,profesiones|GM-%d\tTitulo %d\t\t
+pcpi.tsv|119|clave,tipo,familias,nombre|IP%d\tprograma\tG\tPrograma %d
+lugares.tsv|1100|lista,codigo,centro,fuente|1\t6\tCentro %d-%d\tejemplo
+cuestion.txt|1100||22Pregunta %d-%d
+TABLAS
+}
 sembrar() {
   rm -rf "$semillas"
   mkdir -p "$semillas"/{lineas,registros,catalogo,ajustes,automatizacion,datc}
@@ -44,6 +71,7 @@ sembrar() {
   done
   (cd "$here/datasrc" && find . -type f \( -name '*.tsv' -o -name '*.txt' \) | sed 's|^\./||') |
     while read -r n; do con_nombre "$semillas/datc/$(echo "$n" | tr / _)" "$n" "$here/datasrc/$n"; done
+  bordes
   printf 'idioma=2\ncentro=IES Rosal\xeda de Castro\nempleo=http://www.sepe.es\n' >"$semillas/ajustes/latin1"
   printf '# Ajustes\nidioma = 1 # valenciano\ncentro=IES Llu\xc3\xads Vives\nclave=propia\n' >"$semillas/ajustes/utf8"
   printf 'centro=uno\r\ncentro=dos\r\nidioma=9\r\n' >"$semillas/ajustes/repetidas"

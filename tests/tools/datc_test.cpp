@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cargadores.h"
@@ -77,8 +80,11 @@ TEST(Registros, ColumnsPadCutAndAlign) {
     EXPECT_EQ(registros::TomarColumnas("ab", {5, 6}), "");
 }
 
-// A fixture: the shipped sources copied to a temp folder, plus rows the test
-// adds itself, so each case changes exactly one thing.
+// A fixture: the shipped sources, plus rows the test adds itself, so each
+// case changes exactly one thing. The case's folder starts as links to the
+// shipped sources; a file becomes a copy of its own the first time the case
+// names it (src()), so only what a case touches is copied and the shipped
+// sources are never written.
 class Fixture : public ::testing::Test {
 public:
     fs::path dir;
@@ -88,8 +94,13 @@ public:
         std::replace(n.begin(), n.end(), '/', '_');
         dir = fs::temp_directory_path() / n;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::copy(TASMIRA_DATASRC, dir / "src", fs::copy_options::recursive);
+        fs::create_directories(dir / "src");
+        const fs::path origen = fs::absolute(TASMIRA_DATASRC);
+        for (const auto& e : fs::recursive_directory_iterator(origen)) {
+            const fs::path p = dir / "src" / fs::relative(e.path(), origen);
+            if (e.is_directory()) fs::create_directories(p);
+            else fs::create_symlink(e.path(), p);
+        }
         // A degree of our own, with a university of our own.
         agregar("universidades.tsv", {{"codigo", "UPRUEBA"}, {"comunidad", "13"}, {"nombre", "Universidad de Prueba"}, {"web", "www.prueba.es"}});
         agregar("grados.tsv", {{"codigo", "999"}, {"nombre", "Grado de Prueba Ñ"}, {"rama", "2"}, {"itinerario1", "2"},
@@ -98,7 +109,16 @@ public:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    fs::path src(const std::string& f) const { return dir / "src" / f; }
+    // The case's own copy of source `f` (a link to the shipped one until now).
+    fs::path src(const std::string& f) const {
+        const fs::path p = dir / "src" / f;
+        if (fs::is_symlink(p)) {
+            const fs::path origen = fs::read_symlink(p);
+            fs::remove(p);
+            fs::copy_file(origen, p);
+        }
+        return p;
+    }
     // Appends a row to a table, columns placed by its header.
     void agregar(const std::string& f, const std::map<std::string, std::string>& celdas) {
         std::ifstream in(src(f));
@@ -144,6 +164,20 @@ public:
             if (v[i].rfind(prefijo, 0) == 0) return i + 1;
         ADD_FAILURE() << prefijo << " not in " << f;
         return 1;
+    }
+    // Data rows of a table (after its header, no comments or blank lines),
+    // with their 1-based line numbers; `si` picks some of them.
+    std::vector<std::size_t> filas(const std::string& f,
+                                   const std::function<bool(const std::string&)>& si = nullptr) const {
+        std::vector<std::size_t> v;
+        bool cabecera = false;
+        const auto ls = lineas(f);
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            if (ls[i].find_first_not_of(" \t\r") == std::string::npos || ls[i][0] == '#') continue;
+            if (!cabecera) cabecera = true;
+            else if (!si || si(ls[i])) v.push_back(i + 1);
+        }
+        return v;
     }
     datc::Compilador compilar(bool& ok) {
         datc::Compilador c(dir / "src");
@@ -243,16 +277,63 @@ TEST_F(Fixture, FallBackToCastilianIsCountedPerLanguageFolder) {
     EXPECT_EQ(respaldo("catVal/"), base);
 }
 
+// Whatever stops a write (a folder where a file goes, a full disk, a file
+// where a folder goes), the folder is left as it was and the message names
+// the file and the cause.
 TEST_F(Fixture, AFileThatCannotBeWrittenLeavesTheWholeFolderAsItWas) {
     bool ok = false;
     auto c = compilar(ok);
     ASSERT_TRUE(ok);
-    fs::create_directories(dir / "bin" / "lu3");  // a folder where a data file goes
-    EXPECT_FALSE(c.escribir(dir / "bin"));
-    std::vector<std::string> dejados;
-    for (const auto& e : fs::recursive_directory_iterator(dir / "bin"))
-        if (!e.is_directory()) dejados.push_back(e.path().string());
-    EXPECT_TRUE(dejados.empty()) << dejados.size() << " files written, first " << dejados.front();
+    auto ficheros = [](const fs::path& d) {
+        std::vector<std::string> v;
+        for (const auto& e : fs::recursive_directory_iterator(d))
+            if (!e.is_directory()) v.push_back(e.path().string());
+        return v;
+    };
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin / "lu3");  // a folder where a data file goes
+    EXPECT_FALSE(c.escribir(bin));
+    EXPECT_NE(c.fallo().find("lu3: cannot write it: a folder stands where the file should be"), std::string::npos) << c.fallo();
+    EXPECT_EQ(ficheros(bin), std::vector<std::string>{});
+    fs::remove(bin / "lu3");
+
+    // The disk fills up at the tenth file.
+    int llamadas = 0;
+    c.escritura = [&llamadas](int fd, const char* b, std::size_t n) -> long {
+        if (++llamadas < 10) return ::write(fd, b, n);
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(c.escribir(bin));
+    EXPECT_NE(c.fallo().find(": cannot write it: the disk is full"), std::string::npos) << c.fallo();
+    EXPECT_EQ(ficheros(bin), std::vector<std::string>{});
+    c.escritura = nullptr;
+
+    std::ofstream(dir / "fichero") << "x";
+    EXPECT_FALSE(c.escribir(dir / "fichero" / "bin"));
+    EXPECT_NE(c.fallo().find("cannot create the folder: a file stands where a folder should be"), std::string::npos) << c.fallo();
+}
+
+// The new files are made under fresh names of their own: a link planted at
+// a name the compiler once used for them is never followed.
+TEST_F(Fixture, ALinkPlantedAtATemporaryNameIsNotFollowed) {
+    bool ok = false;
+    auto c = compilar(ok);
+    ASSERT_TRUE(ok);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    std::ofstream(dir / "ajeno") << "not the compiler's";
+    fs::create_symlink(dir / "ajeno", bin / "carreran.datc-nuevo");
+    fs::create_symlink(dir / "ajeno", bin / ".carreran.datc-nuevo");
+    ASSERT_TRUE(c.escribir(bin)) << c.fallo();
+    EXPECT_EQ(globales::LeerFicheroEntero((dir / "ajeno").string()), "not the compiler's");
+    EXPECT_FALSE(fs::is_symlink(bin / "carreran"));
+    EXPECT_EQ(globales::LeerFicheroEntero((bin / "carreran").string()), c.salida().at("carreran"));
+    EXPECT_EQ(c.escritos(), static_cast<int>(c.salida().size()));
+    EXPECT_EQ(c.sinCambios(), 0);
+    ASSERT_TRUE(c.escribir(bin));
+    EXPECT_EQ(c.escritos(), 0);
+    EXPECT_EQ(c.sinCambios(), static_cast<int>(c.salida().size()));
 }
 
 // The manifest lists what the compiler wrote and the data beside it, never
@@ -577,6 +658,10 @@ const std::vector<Caso>& Casos() {
                  if (c > 0 && c != 999) f.agregar("notas_corte.tsv", {{"grado", std::to_string(c)}, {"universidad", "UPRUEBA"}});
              }
          }, "D-6", "notas_corte.tsv"},
+        // A block file that is empty or holds no blocks would empty every study page.
+        {"bloques de GM vacios", [](Fixture& f) { f.escribir("fp_medio_asignaturas.txt", {}); }, "AG-3", "fp_medio_asignaturas.txt"},
+        {"bloques de GM sin claves", [](Fixture& f) { f.escribir("fp_medio_asignaturas.txt", {"x\x01\xff y", "== ", "zz"}); }, "AG-3", "fp_medio_asignaturas.txt"},
+        {"titulo GS sin bloque", [](Fixture& f) { f.quitar("fp_superior_asignaturas.txt", "== GS-"); }, "AF-4", "fp_superior_asignaturas.txt"},
         // Last lines and block shapes of the FP lists.
         {"fp_superior acaba en una cabecera", [](Fixture& f) { f.agregar("fp_superior.tsv", {{"clave", "GS-FX"}, {"nombre", "-|Otra familia"}}); }, "FP-6", "fp_superior.tsv"},
         {"fp_medio acaba en una cabecera", [](Fixture& f) { f.agregar("fp_medio.tsv", {{"clave", "GM-FX"}, {"nombre", "-|Otra familia"}}); }, "FM-4", "fp_medio.tsv"},
@@ -616,7 +701,8 @@ TEST_P(Reglas, RejectsTheBrokenFixtureNamingFileRowAndRule) {
     for (const auto& e : comp.errores())
         if (e.regla == c.regla && e.fichero == c.fichero) visto = true;
     EXPECT_TRUE(visto) << c.nombre << ": no [" << c.regla << "] error on " << c.fichero;
-    EXPECT_FALSE(comp.escribir(dir / "bin") && ok);
+    EXPECT_FALSE(comp.escribir(dir / "bin"));
+    EXPECT_FALSE(fs::exists(dir / "bin")) << c.nombre << ": written in spite of the errors";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Reglas, ::testing::Range(0, static_cast<int>(Casos().size())));
@@ -672,6 +758,142 @@ TEST_P(Avisos, WarnsNamingFileAndRuleAndStillCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Avisos, ::testing::Range(0, static_cast<int>(CasosAviso().size())));
+
+// Every capacity of the data files: a source at it compiles, one row more is
+// refused naming the file and the first row too many, never overflowing a
+// table of the program.
+struct Capacidad {
+    const char* fichero;
+    std::size_t max;
+    const char* regla;
+    std::function<void(Fixture&, std::size_t)> fila;             // adds row number i
+    std::function<bool(const std::string&)> cuenta = nullptr;   // the rows the capacity counts
+    bool lineas = false;                                         // a line file: every line counts
+};
+
+const std::vector<Capacidad>& TablaCapacidades() {
+    auto n = [](std::size_t i) { return std::to_string(i); };
+    static const std::vector<Capacidad> v = {
+        {"grados.tsv", 350, "CN-1", [n](Fixture& f, std::size_t i) {
+             f.agregar("grados.tsv", {{"codigo", n(500 + i)}, {"nombre", "G" + n(i)}, {"rama", "2"}, {"itinerario1", "2"}, {"familia", "G"}});
+             f.agregar("notas_corte.tsv", {{"grado", n(500 + i)}, {"universidad", "UPRUEBA"}, {"nota", "5"}, {"fuente", "ejemplo"}});
+         }},
+        {"universidades.tsv", 255, "LU-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("universidades.tsv", {{"codigo", "UX" + n(i)}, {"comunidad", "1"}, {"nombre", "U" + n(i)}, {"web", "www.u.es"}});
+         }},
+        {"actividades.tsv", 30, "AC-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("actividades.tsv", {{"codigo", "X" + std::string(3 - n(i % 1000).size(), '0') + n(i % 1000)}, {"nombre", "A" + n(i)}});
+         }},
+        {"frases_cortas.tsv", 44, "FC-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("frases_cortas.tsv", {{"clave", "S_X" + n(i)}, {"actividad1", "SANI"}, {"frase", "F" + n(i)}});
+         }},
+        {"profesiones.tsv", 250, "PR-2", [n](Fixture& f, std::size_t i) {
+             f.agregar("profesiones.tsv", {{"codigo", "PX" + n(i)}, {"actividad1", "SANI"}, {"nombre", "P" + n(i)}});
+         }},
+        {"otros.tsv", 49, "OT-5", [n](Fixture& f, std::size_t i) { f.agregar("otros.tsv", {{"clave", "X" + n(i)}, {"nombre", "x"}}); }},
+        {"fp_medio.tsv", 170, "FM-1", [n](Fixture& f, std::size_t i) { f.agregar("fp_medio.tsv", {{"clave", "GM-X" + n(i)}, {"nombre", "T" + n(i)}}); }},
+        {"pcpi.tsv", 119, "IP-4", [n](Fixture& f, std::size_t i) {
+             f.agregar("pcpi.tsv", {{"clave", "IPX" + n(i)}, {"tipo", "programa"}, {"familias", "G"}, {"nombre", "P" + n(i)}});
+         }},
+        {"lugares.tsv", 1100, "DL-1", [n](Fixture& f, std::size_t i) {
+             f.agregar("lugares.tsv", {{"lista", "1"}, {"codigo", "6"}, {"centro", "C" + n(i)}, {"fuente", "ejemplo"}});
+         }, [](const std::string& l) { return l.rfind("1\t", 0) == 0; }},
+        {"cuestion.txt", 1100, "G-5", [](Fixture& f, std::size_t) { f.anadir("cuestion.txt", "22Texto"); }, nullptr, true},
+    };
+    return v;
+}
+
+class Capacidades : public Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Capacidades, AtTheEdgeCompilesAndOneRowMoreIsRefusedAtThatRow) {
+    const auto& c = TablaCapacidades()[static_cast<std::size_t>(GetParam())];
+    auto cuantas = [&] { return c.lineas ? lineas(c.fichero).size() : filas(c.fichero, c.cuenta).size(); };
+    ASSERT_LE(cuantas(), c.max);
+    for (std::size_t i = cuantas() + 1; i <= c.max; ++i) c.fila(*this, i);
+    ASSERT_EQ(cuantas(), c.max);
+    bool ok = false;
+    auto borde = compilar(ok);
+    for (const auto& e : borde.errores())
+        if (e.regla == c.regla && e.fichero == c.fichero) ADD_FAILURE() << "at the edge: " << e.str();
+    c.fila(*this, c.max + 1);
+    const std::size_t linea = c.lineas ? c.max + 1 : filas(c.fichero, c.cuenta).at(c.max);
+    auto pasado = compilar(ok);
+    EXPECT_FALSE(ok);
+    bool visto = false;
+    for (const auto& e : pasado.errores())
+        visto = visto || (e.regla == c.regla && e.fichero == c.fichero && e.fila == static_cast<int>(linea));
+    EXPECT_TRUE(visto) << c.fichero << ":" << linea << ": no [" << c.regla << "] error for row " << c.max + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Capacidades, ::testing::Range(0, static_cast<int>(TablaCapacidades().size())));
+
+// A source that is no plain file is refused by name: a named pipe is never
+// waited on, a loop of links or a link to nothing never stops the compiler.
+TEST_F(Fixture, ASourceThatIsNoPlainFileIsRefusedByName) {
+    fs::remove(src("musica.txt"));
+    ASSERT_EQ(::mkfifo(src("musica.txt").c_str(), 0600), 0);
+    fs::remove(src("danza.txt"));
+    fs::create_symlink("bucle2", src("danza.txt"));
+    fs::create_symlink("danza.txt", dir / "src" / "bucle2");
+    fs::remove(src("dramatico.txt"));
+    fs::create_symlink(dir / "no-existe", src("dramatico.txt"));
+    fs::remove(src("artesplas.txt"));
+    fs::create_directories(src("artesplas.txt"));
+    bool ok = true;
+    auto c = compilar(ok);
+    EXPECT_FALSE(ok);
+    for (const auto& [f, texto] : std::vector<std::pair<std::string, std::string>>{
+             {"musica.txt", "is not a plain file"}, {"danza.txt", "links go round in a loop"},
+             {"dramatico.txt", "a link to a file that does not exist"}, {"artesplas.txt", "is not a plain file"}}) {
+        bool visto = false;
+        for (const auto& e : c.errores()) visto = visto || (e.fichero == f && e.regla == "G-4" && e.texto.find(texto) != std::string::npos);
+        EXPECT_TRUE(visto) << f << ": no error saying \"" << texto << "\"";
+    }
+}
+
+// The command: what it says it did, its help and version on stdout with
+// exit status 0, and a wrong call on stderr with status 2.
+TEST(Orden, SaysWhatItWroteAndAnswersHelpAndVersion) {
+    struct Salida {
+        int estado;
+        std::string texto;
+    };
+    // `redirige` sends stdout or stderr away, to see where each text goes.
+    auto correr = [](const std::string& args, const char* redirige) {
+        const std::string orden = std::string("'") + TASMIRA_DATC + "' " + args + " " + redirige;
+        FILE* p = ::popen(orden.c_str(), "r");
+        Salida s{-1, {}};
+        if (!p) return s;
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) s.texto.append(b, n);
+        const int st = ::pclose(p);
+        s.estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return s;
+    };
+    const auto ayuda = correr("--help", "2>/dev/null");
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_EQ(ayuda.texto.rfind("usage: tasmira-datc", 0), 0u) << ayuda.texto;
+    const auto version = correr("--version", "2>/dev/null");
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_EQ(version.texto, std::string("tasmira-datc ") + TASMIRA_VERSION + "\n");
+    const auto mal = correr("--no-such-option", "2>&1 >/dev/null");
+    EXPECT_EQ(mal.estado, 2);
+    EXPECT_EQ(mal.texto.rfind("usage: tasmira-datc", 0), 0u) << mal.texto;
+
+    const fs::path bin = fs::temp_directory_path() / ("datc_test_orden_" + std::to_string(::getpid()));
+    fs::remove_all(bin);
+    datc::Compilador c(TASMIRA_DATASRC);
+    ASSERT_TRUE(c.compilar());
+    const std::string n = std::to_string(c.salida().size());
+    const std::string args = std::string("'") + TASMIRA_DATASRC + "' '" + bin.string() + "'";
+    const auto primera = correr(args, "2>&1 >/dev/null");
+    EXPECT_EQ(primera.estado, 0);
+    EXPECT_NE(primera.texto.find(n + " data files written, 0 unchanged"), std::string::npos) << primera.texto;
+    const auto segunda = correr(args, "2>&1 >/dev/null");
+    EXPECT_EQ(segunda.estado, 0);
+    EXPECT_NE(segunda.texto.find("0 data files written, " + n + " unchanged"), std::string::npos) << segunda.texto;
+    fs::remove_all(bin);
+}
 
 TEST(Localidades, ShortFormsOfAMunicipalityNameAndWhatIsNoneOfThem) {
     const struct {

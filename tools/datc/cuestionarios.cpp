@@ -8,22 +8,30 @@
 namespace datc {
 
 void Compilador::Estado::actividadesYProfesiones() {
-    // activida
+    activida();
+    fracortas();
+    fralargas();
+    profesio();
+}
+
+// A cell naming an activity: a code of actividades.tsv, or blanks when it may be empty.
+std::string Compilador::Estado::codigoActividad(const Tsv& t, const Fila& f, const std::string& c, bool obligatoria) {
+    auto v = t.get(f, c);
+    if (v.empty() && !obligatoria) return std::string(4, ' ');
+    if (!actividades.count(v))
+        error(t.nombre, f.linea, "PR-1", c + ": \"" + v + "\" is not a code of actividades.tsv");
+    return v;
+}
+
+void Compilador::Estado::activida() {
     Tsv act = tabla("actividades.tsv", {"codigo", "nombre"});
-    capacidad(act.nombre, act.filas.size(), 30, "AC-2", "activities");
+    capacidad(act, 30, "AC-2", "activities");
     numerar(act, "codigo", "AC-1");
     for (const auto& f : act.filas) {
         auto c = act.get(f, "codigo");
         if (c.size() != 4) error(act.nombre, f.linea, "AC-1", "code \"" + c + "\" must have 4 characters");
         actividades.insert(c);
     }
-    auto actividad = [&](const Tsv& t, const Fila& f, const std::string& c, bool obligatoria) {
-        auto v = t.get(f, c);
-        if (v.empty() && !obligatoria) return std::string(4, ' ');
-        if (!actividades.count(v))
-            error(t.nombre, f.linea, "PR-1", c + ": \"" + v + "\" is not a code of actividades.tsv");
-        return v;
-    };
     porIdioma([&](const std::string& lang) {
         std::vector<Origen> o;
         auto nombres = textos(act, lang, "codigo", "nombre", &o);
@@ -38,14 +46,15 @@ void Compilador::Estado::actividadesYProfesiones() {
         }
         ponerLineas(lang, "activida", out);
     });
+}
 
-    // fracortas
+void Compilador::Estado::fracortas() {
     Tsv fc = tabla("frases_cortas.tsv", {"clave", "actividad1", "frase"});
-    capacidad(fc.nombre, fc.filas.size(), 44, "FC-2", "short sentences");
+    capacidad(fc, 44, "FC-2", "short sentences");
     frasesCortas = numerar(fc, "clave", "FC-1");
     std::vector<std::pair<std::string, std::string>> codigosFc;
     for (const auto& f : fc.filas)
-        codigosFc.emplace_back(actividad(fc, f, "actividad1", true), actividad(fc, f, "actividad2", false));
+        codigosFc.emplace_back(codigoActividad(fc, f, "actividad1", true), codigoActividad(fc, f, "actividad2", false));
     porIdioma([&](const std::string& lang) {
         std::vector<Origen> o;
         auto fr = textos(fc, lang, "clave", "frase", &o);
@@ -60,8 +69,9 @@ void Compilador::Estado::actividadesYProfesiones() {
         }
         ponerLineas(lang, "fracortas", out);
     });
+}
 
-    // fralargas
+void Compilador::Estado::fralargas() {
     Tsv fl = tabla("frases_largas.tsv", {"clave", "frase"});
     numerar(fl, "clave", "FL-1");
     if (fl.filas.size() > 15) aviso(fl.nombre, 0, "FL-2", "more than 15 long sentences: the later ones get no icon");
@@ -91,16 +101,17 @@ void Compilador::Estado::actividadesYProfesiones() {
         }
         ponerLineas(lang, "fralargas", out);
     });
+}
 
-    // profesio
+void Compilador::Estado::profesio() {
     Tsv pr = tabla("profesiones.tsv", {"codigo", "actividad1", "nombre"});
-    capacidad(pr.nombre, pr.filas.size(), 250, "PR-2", "professions");
+    capacidad(pr, 250, "PR-2", "professions");
     profesiones = numerar(pr, "codigo", "PR-2");
     struct P { std::string a, b, n1, n2; };
     std::vector<P> ps;
     std::set<int> citadas;
     for (const auto& f : pr.filas) {
-        P p{actividad(pr, f, "actividad1", true), actividad(pr, f, "actividad2", false), "", ""};
+        P p{codigoActividad(pr, f, "actividad1", true), codigoActividad(pr, f, "actividad2", false), "", ""};
         for (auto [c, dst] : {std::pair<const char*, std::string*>{"frase1", &p.n1}, {"frase2", &p.n2}}) {
             auto k = pr.get(f, c);
             if (k.empty()) continue;

@@ -5,6 +5,11 @@
 #include "catalogo.h"
 #include "manifiesto.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -67,7 +72,7 @@ bool Compilador::compilar() {
     avisos_.clear();
     salida_.clear();
     respaldo_.clear();
-    if (!fs::is_directory(fuentes_)) {
+    if (std::error_code ec; !fs::is_directory(fuentes_, ec)) {
         errores_.push_back({fuentes_.string(), 0, "G-4", "the sources folder does not exist"});
         return false;
     }
@@ -117,36 +122,89 @@ void Compilador::AnchosLeidos() {
     }
 }
 
-bool Compilador::escribir(const fs::path& destino) const {
+namespace {
+
+std::string Causa(int err) {
+    switch (err) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EROFS: return "the folder is on a read-only disk";
+        case EACCES: case EPERM: return "no permission to write in the folder";
+        case ENOENT: return "the folder does not exist";
+        case ENOTDIR: return "a file stands where a folder should be";
+        case EISDIR: return "a folder stands where the file should be";
+        default: return std::strerror(err);
+    }
+}
+
+}  // namespace
+
+bool Compilador::escribir(const fs::path& destino) {
+    escritos_ = sinCambios_ = 0;
+    fallo_.clear();
+    if (!errores_.empty() || salida_.empty()) {
+        fallo_ = "no data to write: the sources were not compiled without errors";
+        return false;
+    }
+    auto escribirFd = escritura;
+    if (!escribirFd) escribirFd = [](int fd, const char* b, std::size_t n) { return static_cast<long>(::write(fd, b, n)); };
     // The program may be reading this folder: every changed file is first
-    // written beside its old one, and only when all are down are they renamed
-    // over them, so a full disk or a read-only file changes nothing.
+    // written beside its old one under a fresh name of its own (created
+    // exclusively, so a file or link planted there is never written
+    // through), and only when all are down are they renamed over the old
+    // ones: a full disk or a read-only file changes nothing.
     std::vector<std::pair<fs::path, fs::path>> nuevos;  // staged -> final
-    auto deshacer = [&] {
-        std::error_code ec;
-        for (const auto& [tmp, fin] : nuevos) fs::remove(tmp, ec);
+    auto deshacer = [&](const fs::path& fichero, const std::string& que, int err) {
+        fallo_ = fichero.string() + ": " + que + (err ? ": " + Causa(err) : std::string());
+        for (const auto& [tmp, fin] : nuevos) ::unlink(tmp.c_str());
         return false;
     };
+    static unsigned contador = 0;
     for (const auto& [rel, bytes] : salida_) {
         const fs::path p = destino / rel;
         std::error_code ec;
         fs::create_directories(p.parent_path(), ec);
+        if (ec) return deshacer(p.parent_path(), "cannot create the folder", ec.value());
+        if (fs::is_directory(fs::symlink_status(p, ec))) return deshacer(p, "cannot write it", EISDIR);
         // Unchanged files are left alone so their times do not move.
-        if (const auto viejo = globales::LeerFicheroEntero(p.string()); viejo && *viejo == bytes) continue;
-        fs::path tmp = p;
-        tmp += ".datc-nuevo";
-        if (fs::is_directory(p) || !registros::GrabarFichero(tmp.string(), std::string_view(bytes))) return deshacer();
+        if (const auto viejo = globales::LeerFicheroEntero(p.string()); viejo && *viejo == bytes) {
+            ++sinCambios_;
+            continue;
+        }
+        int fd = -1;
+        fs::path tmp;
+        for (int intento = 0; fd < 0 && intento < 100; ++intento) {
+            tmp = p.parent_path() / ("." + p.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                     std::to_string(contador++) + ".datc-nuevo");
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) return deshacer(p, "cannot create a new file beside it", errno);
+        }
+        if (fd < 0) return deshacer(p, "cannot create a new file beside it", EEXIST);
         nuevos.emplace_back(tmp, p);
+        int err = 0;
+        for (std::size_t hecho = 0; !err && hecho < bytes.size();) {
+            const auto n = escribirFd(fd, bytes.data() + hecho, bytes.size() - hecho);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) err = n < 0 ? errno : ENOSPC;
+            else hecho += static_cast<std::size_t>(n);
+        }
+        if (!err && ::fsync(fd) != 0) err = errno;
+        if (::close(fd) != 0 && !err) err = errno;
+        if (err) return deshacer(p, "cannot write it", err);
     }
     for (const auto& [tmp, fin] : nuevos) {
-        std::error_code ec;
-        fs::rename(tmp, fin, ec);
-        if (ec) return deshacer();
+        // rename() replaces a link at the final name, never its target.
+        if (::rename(tmp.c_str(), fin.c_str()) != 0) return deshacer(fin, "cannot put the new file in place", errno);
+        ++escritos_;
     }
     // Last, over the folder as it now stands: the files written and those
     // beside them (pictures, documents, other languages).
     std::vector<std::string> avisos;
-    return globales::EscribirManifiesto(destino.string(), avisos);
+    if (!globales::EscribirManifiesto(destino.string(), avisos)) {
+        fallo_ = (destino / globales::kFicheroManifiesto).string() + ": cannot write it";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace datc

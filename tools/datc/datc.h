@@ -3,7 +3,9 @@
 // cross-reference and capacity on the way.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,8 +28,17 @@ public:
     // Returns true when no error was found.
     bool compilar();
     // Writes the changed files of `salida` into `destino`, all or none of them,
-    // then the folder's manifest (docs/data.md).
-    bool escribir(const std::filesystem::path& destino) const;
+    // then the folder's manifest (docs/data.md). Refuses (writing nothing)
+    // after a compilation with errors. On failure fallo() says which file
+    // and why.
+    bool escribir(const std::filesystem::path& destino);
+    const std::string& fallo() const { return fallo_; }
+    // Of the last escribir(): files written, and files already as compiled.
+    int escritos() const { return escritos_; }
+    int sinCambios() const { return sinCambios_; }
+    // How escribir() puts bytes into a file: write(2) when empty. Tests set
+    // a failing one.
+    std::function<long(int fd, const char* bytes, std::size_t n)> escritura;
 
     const std::vector<Diagnostico>& errores() const { return errores_; }
     const std::vector<Diagnostico>& avisos() const { return avisos_; }
@@ -47,6 +58,8 @@ private:
     std::vector<Diagnostico> errores_, avisos_;
     std::map<std::string, std::string> salida_;
     std::map<std::string, std::size_t> respaldo_;
+    std::string fallo_;
+    int escritos_ = 0, sinCambios_ = 0;
 };
 
 // Text helpers, exposed for the tests.

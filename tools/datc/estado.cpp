@@ -2,9 +2,15 @@
 // line files, their translations, and the text helpers the steps share.
 #include "estado.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
+#include <sstream>
 
 namespace datc {
 
@@ -98,8 +104,60 @@ std::string Compilador::Estado::L1(const std::string& utf8, const std::string& f
     return out;
 }
 
+bool Compilador::Estado::existe(const std::string& rel) const {
+    // A link is there even when it leads nowhere or round in a loop: reading it says so.
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(fuentes / rel, ec));
+}
+
+bool Compilador::Estado::leerFuente(const std::string& rel, std::string& todo) {
+    todo.clear();
+    const fs::path p = fuentes / rel;
+    // O_NONBLOCK: a named pipe is refused below instead of holding the compiler at open().
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        error(rel, 0, "G-4", std::string("cannot be read: ") +
+                                 (e == ELOOP ? "its links go round in a loop"
+                                  : e == ENOENT ? "it is a link to a file that does not exist"
+                                  : e == EACCES ? "no permission to read it"
+                                                : std::strerror(e)));
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        error(rel, 0, "G-4", "is not a plain file (a folder, a named pipe or a device): a source must be a text file");
+        ok = false;
+    } else if (ok && static_cast<std::size_t>(st.st_size) > kTopeFuente) {
+        error(rel, 0, "G-5", "has " + std::to_string(st.st_size) + " bytes, at most " + std::to_string(kTopeFuente) + " for a source");
+        ok = false;
+    }
+    if (ok) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    char trozo[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, trozo, sizeof trozo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) error(rel, 0, "G-4", std::string("cannot be read: ") + std::strerror(errno));
+            ok = n == 0;
+            break;
+        }
+        todo.append(trozo, static_cast<std::size_t>(n));
+        if (todo.size() > kTopeFuente) {  // it grew while being read
+            error(rel, 0, "G-5", "has more than " + std::to_string(kTopeFuente) + " bytes, the most a source may hold");
+            ok = false;
+        }
+    }
+    ::close(fd);
+    if (!ok) todo.clear();
+    return ok;
+}
+
 std::vector<std::string> Compilador::Estado::leerLineas(const std::string& rel) {
-    std::ifstream in(fuentes / rel, std::ios::binary);
+    std::string todo;
+    leerFuente(rel, todo);
+    std::istringstream in(todo);
     std::vector<std::string> v;
     std::string l;
     while (std::getline(in, l)) {
@@ -217,6 +275,12 @@ void Compilador::Estado::capacidad(const std::string& f, std::size_t n, std::siz
         error(f, 0, regla, std::to_string(n) + " " + que + ", at most " + std::to_string(max));
 }
 
+void Compilador::Estado::capacidad(const Tsv& t, std::size_t max, const std::string& regla, const std::string& que) {
+    if (t.filas.size() > max)
+        error(t.nombre, t.filas[max].linea, regla,
+              std::to_string(t.filas.size()) + " " + que + ", at most " + std::to_string(max) + ": this row is the first too many");
+}
+
 void Compilador::Estado::ancho(const std::string& f, int fila, const std::string& latin1, std::size_t max,
            const std::string& regla, const std::string& que, bool grave) {
     if (latin1.size() > max) {
@@ -251,7 +315,9 @@ void Compilador::Estado::compilarLineas(const FicheroLineas& d) {
             continue;
         }
         auto lineas = lineasDe(rel);
-        capacidad(rel, lineas.size(), d.maxLineas, "G-5", "lines");
+        if (lineas.size() > d.maxLineas)
+            error(rel, static_cast<int>(d.maxLineas + 1), "G-5",
+                  std::to_string(lineas.size()) + " lines, at most " + std::to_string(d.maxLineas) + ": this line is the first too many");
         if (lineas.size() < d.minLineas)
             error(rel, 0, "G-5", "needs at least " + std::to_string(d.minLineas) + " lines, has " +
                                      std::to_string(lineas.size()));

@@ -28,6 +28,8 @@ namespace col = registros::col;
 
 inline const char* const kIdiomas[] = {"", "catVal/", "galego/", "euskera/"};
 inline const std::string kCodigosFamilia = "123456789ABCDEFGHIJKLMNOPQ";
+// The largest source is some 200 KB: anything past this is no source.
+inline constexpr std::size_t kTopeFuente = 4u << 20;
 
 using globales::Recortar;  // spaces, tabs and line ends at both ends
 std::vector<std::string> Partir(const std::string& s, char sep);
@@ -103,7 +105,10 @@ struct Compilador::Estado {
 
     std::string L1(const std::string& utf8, const std::string& f, int fila);
 
-    bool existe(const std::string& rel) const { return fs::exists(fuentes / rel); }
+    bool existe(const std::string& rel) const;
+    // The bytes of a source: a plain file of at most kTopeFuente bytes, else
+    // an error naming it and false.
+    bool leerFuente(const std::string& rel, std::string& todo);
 
     std::vector<std::string> leerLineas(const std::string& rel);
     Tsv leerTsv(const std::string& rel, const std::vector<std::string>& obligatorias);
@@ -134,6 +139,8 @@ struct Compilador::Estado {
 
     void capacidad(const std::string& f, std::size_t n, std::size_t max, const std::string& regla,
                    const std::string& que);
+    // A table of more than `max` rows: named at its first row too many.
+    void capacidad(const Tsv& t, std::size_t max, const std::string& regla, const std::string& que);
     // A text longer than `max` letters (the Latin-1 text has one byte a
     // letter, as the program counts them once converted): an error, since the
     // program would cut it; a warning where the limit is only advice.
@@ -210,6 +217,38 @@ struct Compilador::Estado {
     void estadistica();              // fp.cpp
     void geografia();                // geografia.cpp
 
+    // Parts of the steps, one a data file or a family of them.
+    struct Grados {
+        Tsv tabla;                  // grados.tsv
+        registros::DatGrados dg;
+        int registros = 0;          // rows of grados.tsv, one record each
+    };
+    void lugar();
+    Grados grados();
+    std::map<int, std::string> notasCorte(const Grados& g);
+    std::map<int, int> dobles();
+    void rejillasUniversidades(const Grados& g, const std::map<int, std::string>& unis,
+                               const std::map<int, int>& pares);
+    void textosGrados();
+    std::set<std::string> regiones();
+    Tsv lugaresYTitulos(const std::set<std::string>& clavesLugar);
+    Tsv comarcas();
+    Tsv zonasMadrid();
+    void codigosMaterias();
+    void codigosInforma();
+    void codigosFps();
+    void codigosArtisticos();
+    void codigosInformaL();
+    void codigosMateriasL();
+    void anchosItinerar();
+    std::string codigoActividad(const Tsv& t, const Fila& f, const std::string& c, bool obligatoria);
+    void activida();
+    void fracortas();
+    void fralargas();
+    void profesio();
+    Tsv registrosFp(bool sup);
+    void textosFp(bool sup, const Tsv& t);
+
     struct Lugar {
         int lista;
         char codigo, zona;
@@ -221,6 +260,8 @@ struct Compilador::Estado {
     void localidades(const Tsv& lu, const Tsv& zonas);
     void bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas);
     // The study page of a title: explanation lines 1-5, a "-" heading on 6, modules after.
+    // Every title of the table has its block in the Castilian block file.
+    void bloquesDeTitulos(bool sup, const Tsv& t, const Bloques& b);
     void formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup);
 };
 

@@ -11,127 +11,158 @@ namespace datc {
 
 void Compilador::Estado::formacionProfesional() {
     requisitosFp = lineasDeNombres("requisitos_fp.tsv", "texto", "RQ-1", "RQ-1", 50, "reqfp");
-
     for (bool sup : {true, false}) {
-        const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
-        const std::string blq = sup ? "fp_superior_asignaturas.txt" : "fp_medio_asignaturas.txt";
-        const std::string regla = sup ? "FP-1" : "FM-1";
-        Tsv t = tabla(src, {"clave", "nombre", "familia", "profesiones"});
-        capacidad(src, t.filas.size(), 170, sup ? "FP-2" : "FM-1", "lines");
-        auto& mapa = sup ? fpSup : fpMed;
-        auto& cabeceras = sup ? cabecerasSup : cabecerasMed;
-        auto& cabLineas = sup ? cabecerasSupLineas : cabecerasMedLineas;
-        mapa = numerar(t, "clave", regla);
-        registros::DatFps fps;
-        registros::DatFpm fpm;
-        std::map<int, int> citas;
-        int linea = 0, familias = 0;
-        for (const auto& f : t.filas) {
-            ++linea;
-            auto nombre = t.get(f, "nombre");
-            if (Recortar(nombre).empty()) error(src, f.linea, "FP-5", "empty nombre: no blank lines");
-            const bool cabecera = !nombre.empty() && nombre[0] == '-';
-            if (linea == 1 && !cabecera) error(src, f.linea, regla, "the first row must be a family heading (-Name)");
-            if (cabecera) {
-                cabeceras[t.get(f, "clave")] = ++familias;
-                cabLineas.insert(linea);
-                for (const char* c : {"familia", "itinerarios", "requisitos", "profesiones"})
-                    if (!t.get(f, c).empty()) error(src, f.linea, "DS-1", std::string("a heading has no ") + c);
-                continue;
-            }
-            if (!sup) ++titulosPorFamiliaMed[familias];
-            if (linea > registros::kFilasFp) continue;
-            const auto fila = static_cast<std::size_t>(linea);
-            int fam = 0;
-            if (!t.get(f, "familia").empty()) {
-                fam = NumeroFamilia(t.get(f, "familia"));
-                if (!fam) error(src, f.linea, sup ? "DS-5" : "DM-2", "familia must be a family code 1-9, A-Q or empty");
-            }
-            auto prof = refs(t, f, "profesiones", profesiones, sup ? 6 : 3, sup ? "DS-4" : "DM-2", "profesiones.tsv");
-            for (int p : prof) {
-                ++estudiosPorProfesion[p][sup ? 1 : 2];
-                if (++citas[p] == 51) error(src, f.linea, "PR-3", "a profession may be cited by at most 50 titles");
-            }
-            if (sup) {
-                auto its = Lista(t.get(f, "itinerarios"));
-                if (its.size() > 4) error(src, f.linea, "DS-2", "at most 4 itinerarios");
-                std::vector<int> vs;
-                for (const auto& x : its) {
-                    int v = 0;
-                    if (!Entero(x, v) || v < 1 || v > 13) error(src, f.linea, "DS-2", "itinerario \"" + x + "\" must be 1-13");
-                    else if (std::find(vs.begin(), vs.end(), v) != vs.end()) error(src, f.linea, "DS-2", "itinerario repeated");
-                    else vs.push_back(v);
-                    // 11 and 12 share one node on the advice screen and get no GS list there.
-                    if (v == 11 || v == 12) aviso(src, f.linea, "DS-2", "itinerario " + x + ": the questionnaires show no GS titles for 11 and 12");
-                }
-                for (std::size_t k = 0; k < vs.size() && k < 4; ++k) fps.r.poner(fila, 1 + k, vs[k]);
-                auto req = refs(t, f, "requisitos", requisitosFp, 12, "DS-3", "requisitos_fp.tsv");
-                for (std::size_t k = 0; k < req.size() && k < 12; ++k) fps.r.poner(fila, 5 + k, req[k]);
-                for (std::size_t k = 0; k < prof.size() && k < 6; ++k) fps.r.poner(fila, 18 + k, prof[k]);
-                fps.r.poner(fila, 24, fam);
-            } else {
-                if (!t.get(f, "itinerarios").empty() || !t.get(f, "requisitos").empty())
-                    error(src, f.linea, "DM-2", "a grado medio title has no itinerarios or requisitos");
-                for (std::size_t k = 0; k < prof.size() && k < 3; ++k) fpm.r.poner(fila, 1 + k, prof[k]);
-                fpm.r.poner(fila, 4, fam);
-            }
-        }
-        if (!sup) familiasMed = familias;
-        if (!sup && familias > 30) error(src, 0, "FM-3", "at most 30 families, extras included");
-        // The catalogue links the arts family's row to the last line of the list.
-        if (!t.filas.empty()) {
-            const auto& u = t.filas.back();
-            const std::string r = sup ? "FP-6" : "FM-4";
-            if (!u.c.empty() && !t.get(u, "nombre").empty() && t.get(u, "nombre")[0] == '-')
-                error(src, u.linea, r, "the last row must be the art-and-design title, not a heading");
-            else if (!t.get(u, "familia").empty())
-                aviso(src, u.linea, r, "the last row should be the art-and-design title, which has no familia");
-        }
-        (sup ? lineasFpSup : lineasFpMed) = linea;
-        if (sup) poner("", "datfps", [&] { auto b = registros::Escribir(fps); return std::string(b.begin(), b.end()); }());
-        else poner("", "datfpm", [&] { auto b = registros::Escribir(fpm); return std::string(b.begin(), b.end()); }());
-
-        porIdioma([&](const std::string& lang) {
-            std::vector<Origen> o;
-            auto nombres = textos(t, lang, "clave", "nombre", &o);
-            const std::string rel = existe(lang + blq) ? lang + blq : blq;
-            Bloques b = bloquesDe(lang, blq);
-            if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
-            std::vector<std::string> lineas, asig;
-            for (std::size_t i = 0; i < t.filas.size(); ++i) {
-                const auto& f = t.filas[i];
-                auto nombre = nombres[i];
-                ancho(o[i], nombre, 60, "G-6", "nombre");
-                // A family heading shows its first 55 letters after the "-" on the GS screen.
-                if (sup && !nombre.empty() && nombre[0] == '-') ancho(o[i], nombre, 56, "G-6", "family heading with its -");
-                lineas.push_back(nombre);
-                if (!nombre.empty() && nombre[0] == '-' && !t.get(f, "nombre").empty() && t.get(f, "nombre")[0] != '-')
-                    error(o[i].fichero, o[i].linea, "G-3", "a title's translation must not start with -");
-                asig.push_back(nombre);
-                std::vector<std::string> v;
-                auto it = b.porClave.find(t.get(f, "clave"));
-                if (it != b.porClave.end()) {
-                    if (it->second.second.size() > 25) error(b.nombre, it->second.first, sup ? "AF-1" : "AG-1", "at most 25 lines in a block");
-                    const std::string castellano = t.get(f, "nombre");
-                    // A language without its own block file reuses the Castilian one: checked once.
-                    if ((lang.empty() || rel != blq) && !(!castellano.empty() && castellano[0] == '-'))
-                        formaBloque(b.nombre, it->second.first, it->second.second, sup);
-                    for (std::size_t k = 0; k < it->second.second.size(); ++k) {
-                        auto s = L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k));
-                        ancho(b.nombre, it->second.first + 1 + static_cast<int>(k), s, 60, "G-6", "line");
-                        v.push_back(s);
-                    }
-                }
-                v.resize(25);
-                for (auto& s : v) asig.push_back(s);
-            }
-            auto claves = Claves(t, "clave");
-            for (const auto& [k, e] : b.porClave)
-                if (!claves.count(k)) error(b.nombre, e.first, sup ? "AF-1" : "AG-1", "\"" + k + "\" is not a clave of " + src);
-            ponerLineas(lang, sup ? "fp" : "fp2", lineas);
-            ponerLineas(lang, sup ? "asignafp" : "asignagm", asig);
-        });
+        const Tsv t = registrosFp(sup);
+        textosFp(sup, t);
     }
+}
+
+// datfps or datfpm, and the numbering of the titles and family headings.
+Tsv Compilador::Estado::registrosFp(bool sup) {
+    const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
+    const std::string regla = sup ? "FP-1" : "FM-1";
+    Tsv t = tabla(src, {"clave", "nombre", "familia", "profesiones"});
+    capacidad(t, 170, sup ? "FP-2" : "FM-1", "lines");
+    auto& mapa = sup ? fpSup : fpMed;
+    auto& cabeceras = sup ? cabecerasSup : cabecerasMed;
+    auto& cabLineas = sup ? cabecerasSupLineas : cabecerasMedLineas;
+    mapa = numerar(t, "clave", regla);
+    registros::DatFps fps;
+    registros::DatFpm fpm;
+    std::map<int, int> citas;
+    int linea = 0, familias = 0;
+    for (const auto& f : t.filas) {
+        ++linea;
+        auto nombre = t.get(f, "nombre");
+        if (Recortar(nombre).empty()) error(src, f.linea, "FP-5", "empty nombre: no blank lines");
+        const bool cabecera = !nombre.empty() && nombre[0] == '-';
+        if (linea == 1 && !cabecera) error(src, f.linea, regla, "the first row must be a family heading (-Name)");
+        if (cabecera) {
+            cabeceras[t.get(f, "clave")] = ++familias;
+            cabLineas.insert(linea);
+            for (const char* c : {"familia", "itinerarios", "requisitos", "profesiones"})
+                if (!t.get(f, c).empty()) error(src, f.linea, "DS-1", std::string("a heading has no ") + c);
+            continue;
+        }
+        if (!sup) ++titulosPorFamiliaMed[familias];
+        if (linea > registros::kFilasFp) continue;
+        const auto fila = static_cast<std::size_t>(linea);
+        int fam = 0;
+        if (!t.get(f, "familia").empty()) {
+            fam = NumeroFamilia(t.get(f, "familia"));
+            if (!fam) error(src, f.linea, sup ? "DS-5" : "DM-2", "familia must be a family code 1-9, A-Q or empty");
+        }
+        auto prof = refs(t, f, "profesiones", profesiones, sup ? 6 : 3, sup ? "DS-4" : "DM-2", "profesiones.tsv");
+        for (int p : prof) {
+            ++estudiosPorProfesion[p][sup ? 1 : 2];
+            if (++citas[p] == 51) error(src, f.linea, "PR-3", "a profession may be cited by at most 50 titles");
+        }
+        if (sup) {
+            auto its = Lista(t.get(f, "itinerarios"));
+            if (its.size() > 4) error(src, f.linea, "DS-2", "at most 4 itinerarios");
+            std::vector<int> vs;
+            for (const auto& x : its) {
+                int v = 0;
+                if (!Entero(x, v) || v < 1 || v > 13) error(src, f.linea, "DS-2", "itinerario \"" + x + "\" must be 1-13");
+                else if (std::find(vs.begin(), vs.end(), v) != vs.end()) error(src, f.linea, "DS-2", "itinerario repeated");
+                else vs.push_back(v);
+                // 11 and 12 share one node on the advice screen and get no GS list there.
+                if (v == 11 || v == 12) aviso(src, f.linea, "DS-2", "itinerario " + x + ": the questionnaires show no GS titles for 11 and 12");
+            }
+            for (std::size_t k = 0; k < vs.size() && k < 4; ++k) fps.r.poner(fila, 1 + k, vs[k]);
+            auto req = refs(t, f, "requisitos", requisitosFp, 12, "DS-3", "requisitos_fp.tsv");
+            for (std::size_t k = 0; k < req.size() && k < 12; ++k) fps.r.poner(fila, 5 + k, req[k]);
+            for (std::size_t k = 0; k < prof.size() && k < 6; ++k) fps.r.poner(fila, 18 + k, prof[k]);
+            fps.r.poner(fila, 24, fam);
+        } else {
+            if (!t.get(f, "itinerarios").empty() || !t.get(f, "requisitos").empty())
+                error(src, f.linea, "DM-2", "a grado medio title has no itinerarios or requisitos");
+            for (std::size_t k = 0; k < prof.size() && k < 3; ++k) fpm.r.poner(fila, 1 + k, prof[k]);
+            fpm.r.poner(fila, 4, fam);
+        }
+    }
+    if (!sup) familiasMed = familias;
+    if (!sup && familias > 30) error(src, 0, "FM-3", "at most 30 families, extras included");
+    // The catalogue links the arts family's row to the last line of the list.
+    if (!t.filas.empty()) {
+        const auto& u = t.filas.back();
+        const std::string r = sup ? "FP-6" : "FM-4";
+        if (!u.c.empty() && !t.get(u, "nombre").empty() && t.get(u, "nombre")[0] == '-')
+            error(src, u.linea, r, "the last row must be the art-and-design title, not a heading");
+        else if (!t.get(u, "familia").empty())
+            aviso(src, u.linea, r, "the last row should be the art-and-design title, which has no familia");
+    }
+    (sup ? lineasFpSup : lineasFpMed) = linea;
+    if (sup) poner("", "datfps", [&] { auto b = registros::Escribir(fps); return std::string(b.begin(), b.end()); }());
+    else poner("", "datfpm", [&] { auto b = registros::Escribir(fpm); return std::string(b.begin(), b.end()); }());
+    return t;
+}
+
+// fp and asignafp, or fp2 and asignagm: the titles' names and their study pages.
+void Compilador::Estado::textosFp(bool sup, const Tsv& t) {
+    const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
+    const std::string blq = sup ? "fp_superior_asignaturas.txt" : "fp_medio_asignaturas.txt";
+    porIdioma([&](const std::string& lang) {
+        std::vector<Origen> o;
+        auto nombres = textos(t, lang, "clave", "nombre", &o);
+        const std::string rel = existe(lang + blq) ? lang + blq : blq;
+        Bloques b = bloquesDe(lang, blq);
+        if (!b.existe && lang.empty()) error(blq, 0, "G-4", "missing source file");
+        std::vector<std::string> lineas, asig;
+        for (std::size_t i = 0; i < t.filas.size(); ++i) {
+            const auto& f = t.filas[i];
+            auto nombre = nombres[i];
+            ancho(o[i], nombre, 60, "G-6", "nombre");
+            // A family heading shows its first 55 letters after the "-" on the GS screen.
+            if (sup && !nombre.empty() && nombre[0] == '-') ancho(o[i], nombre, 56, "G-6", "family heading with its -");
+            lineas.push_back(nombre);
+            if (!nombre.empty() && nombre[0] == '-' && !t.get(f, "nombre").empty() && t.get(f, "nombre")[0] != '-')
+                error(o[i].fichero, o[i].linea, "G-3", "a title's translation must not start with -");
+            asig.push_back(nombre);
+            std::vector<std::string> v;
+            auto it = b.porClave.find(t.get(f, "clave"));
+            if (it != b.porClave.end()) {
+                if (it->second.second.size() > 25) error(b.nombre, it->second.first, sup ? "AF-1" : "AG-1", "at most 25 lines in a block");
+                const std::string castellano = t.get(f, "nombre");
+                // A language without its own block file reuses the Castilian one: checked once.
+                if ((lang.empty() || rel != blq) && !(!castellano.empty() && castellano[0] == '-'))
+                    formaBloque(b.nombre, it->second.first, it->second.second, sup);
+                for (std::size_t k = 0; k < it->second.second.size(); ++k) {
+                    auto s = L1(it->second.second[k], b.nombre, it->second.first + 1 + static_cast<int>(k));
+                    ancho(b.nombre, it->second.first + 1 + static_cast<int>(k), s, 60, "G-6", "line");
+                    v.push_back(s);
+                }
+            }
+            v.resize(25);
+            for (auto& s : v) asig.push_back(s);
+        }
+        auto claves = Claves(t, "clave");
+        for (const auto& [k, e] : b.porClave)
+            if (!claves.count(k)) error(b.nombre, e.first, sup ? "AF-1" : "AG-1", "\"" + k + "\" is not a clave of " + src);
+        if (lang.empty() && b.existe) bloquesDeTitulos(sup, t, b);
+        ponerLineas(lang, sup ? "fp" : "fp2", lineas);
+        ponerLineas(lang, sup ? "asignafp" : "asignagm", asig);
+    });
+}
+
+// Without its block a title shows no jobs and no modules: an empty or stray
+// block file would empty every study page.
+void Compilador::Estado::bloquesDeTitulos(bool sup, const Tsv& t, const Bloques& b) {
+    const std::string src = sup ? "fp_superior.tsv" : "fp_medio.tsv";
+    const std::string regla = sup ? "AF-4" : "AG-3";
+    const std::string forma = std::string("a block per title of ") + src + ": a line \"== KEY\", then " +
+                              (sup ? "five explanation lines" : "its five jobs") + ", a \"-\" heading and its modules";
+    std::vector<const Fila*> sinBloque;
+    for (const auto& f : t.filas)
+        if (t.get(f, "nombre").rfind('-', 0) != 0 && !b.porClave.count(t.get(f, "clave"))) sinBloque.push_back(&f);
+    if (sinBloque.empty()) return;
+    if (b.porClave.empty()) {
+        error(b.nombre, 0, regla, "holds no block: it needs " + forma);
+        return;
+    }
+    for (const Fila* f : sinBloque)
+        error(b.nombre, 0, regla, "no block for \"" + t.get(*f, "clave") + "\" (" + src + " line " +
+                                      std::to_string(f->linea) + "): it needs " + forma);
 }
 
 void Compilador::Estado::formaBloque(const std::string& f, int cab, const std::vector<std::string>& v, bool sup) {
@@ -222,7 +253,8 @@ void Compilador::Estado::familias() {
 void Compilador::Estado::pcpi_() {
     Tsv t = tabla("pcpi.tsv", {"clave", "tipo", "familias", "nombre"});
     numerar(t, "clave", "IP-1");
-    if (t.filas.size() > 9 + 110) error(t.nombre, 0, "IP-4", "at most 110 heading and programme rows after the 9 areas");
+    if (t.filas.size() > 9 + 110)
+        error(t.nombre, t.filas[9 + 110].linea, "IP-4", "at most 110 heading and programme rows after the 9 areas: this row is the first too many");
     std::set<char> enAreas, usados;
     std::vector<std::string> codigos;  // columns before the name, per row
     for (std::size_t i = 0; i < t.filas.size(); ++i) {
@@ -305,7 +337,9 @@ void Compilador::Estado::certificados() {
     }
     if (areas.size() != 9) error(t.nombre, 0, "CE-1", "exactly 9 area rows");
     if (reqs.size() != 9) error(t.nombre, 0, "CH-1", "exactly 9 requisito rows");
-    capacidad(t.nombre, 9 + resto.size(), 250, "CE-5", "lines");
+    if (9 + resto.size() > 250)
+        error(t.nombre, t.filas[resto[241]].linea, "CE-5",
+              std::to_string(9 + resto.size()) + " lines, at most 250: this row is the first too many");
     std::map<char, int> areaDe;
     std::set<char> codigosReq, conCertificados;
     for (std::size_t k = 0; k < reqs.size(); ++k) {

@@ -20,6 +20,25 @@ const char* const kClaveProvincia[64] = {
 }  // namespace
 
 void Compilador::Estado::geografia() {
+    const auto clavesLugar = regiones();
+    const Tsv lu = lugaresYTitulos(clavesLugar);
+    const Tsv cm = comarcas();
+    const Tsv zm = zonasMadrid();
+    // Zone keys are those of each zone's first row.
+    std::set<std::string> clavesZona, clavesComarca = Claves(cm, "clave");
+    {
+        std::set<int> vistas;
+        for (const auto& f : zm.filas) {
+            int z = 0;
+            if (Entero(zm.get(f, "zona"), z) && vistas.insert(z).second) clavesZona.insert(zm.get(f, "clave"));
+        }
+    }
+    bloquesLugares(clavesComarca, clavesZona);
+    localidades(lu, zm);
+}
+
+// comunida and comuint; returns the place keys of the provinces.
+std::set<std::string> Compilador::Estado::regiones() {
     Tsv co = tabla("comunidades.tsv", {"numero", "nombre", "web_fp"});
     Tsv pv = tabla("provincias.tsv", {"numero", "comunidad", "nombre"});
     if (co.filas.size() != 19) error(co.nombre, 0, "GE-1", "exactly 19 regions");
@@ -91,8 +110,11 @@ void Compilador::Estado::geografia() {
     }
     ponerLineas("", "comunida", comunida);
     ponerLineas("", "comuint", comuint);
+    return clavesLugar;
+}
 
-    // Places and the title matrices.
+// lu1-lu4 and the title matrices datluggs, datluggm, datlugip.
+Tsv Compilador::Estado::lugaresYTitulos(const std::set<std::string>& clavesLugar) {
     Tsv lu = tabla("lugares.tsv", {"lista", "codigo", "centro", "telefono", "fuente"});
     registros::DatLug gs, gm, ip;
     std::array<std::vector<std::string>, 4> listas;
@@ -178,8 +200,11 @@ void Compilador::Estado::geografia() {
         auto b = registros::Escribir(*d);
         poner("", n, std::string(b.begin(), b.end()));
     }
+    return lu;
+}
 
-    // comarcas: the 41 comarcas, then the Barcelona sub-areas.
+// comarcas: the 41 comarcas, then the Barcelona sub-areas.
+Tsv Compilador::Estado::comarcas() {
     Tsv cm = tabla("comarcas.tsv", {"clave", "numero", "nombre"});
     numerar(cm, "clave", "CM-4");
     std::set<int> numeros;
@@ -211,10 +236,14 @@ void Compilador::Estado::geografia() {
             error(cm.nombre, f.linea, "CM-2", "comarca 37 must be the Barcelonès: its click opens the Barcelona list");
     if (cm.filas.size() >= 41 && cm.filas.size() < 46) error(cm.nombre, 0, "CM-2", "the Barcelona list needs at least 5 sub-areas (the fifth is the rest of the Barcelonès)");
     ponerLineas("", "comarcas", out);
+    return cm;
+}
 
+// comarcasm: the districts of Madrid by zone.
+Tsv Compilador::Estado::zonasMadrid() {
     Tsv zm = tabla("zonas_madrid.tsv", {"clave", "zona", "nombre"});
     std::map<int, int> porZona;
-    out.clear();
+    std::vector<std::string> out;
     for (const auto& f : zm.filas) {
         int z = 0;
         if (!Entero(zm.get(f, "zona"), z) || z < 1 || z > 28) error(zm.nombre, f.linea, "CZ-1", "zona must be 1-28");
@@ -231,18 +260,7 @@ void Compilador::Estado::geografia() {
     for (int z = 1; z <= 28; ++z)
         if (!porZona.count(z)) aviso(zm.nombre, 0, "CZ-1", "zone " + std::to_string(z) + " has no row");
     ponerLineas("", "comarcasm", out);
-
-    // Zone keys are those of each zone's first row.
-    std::set<std::string> clavesZona, clavesComarca = Claves(cm, "clave");
-    {
-        std::set<int> vistas;
-        for (const auto& f : zm.filas) {
-            int z = 0;
-            if (Entero(zm.get(f, "zona"), z) && vistas.insert(z).second) clavesZona.insert(zm.get(f, "clave"));
-        }
-    }
-    bloquesLugares(clavesComarca, clavesZona);
-    localidades(lu, zm);
+    return zm;
 }
 
 void Compilador::Estado::bloquesLugares(const std::set<std::string>& comarcas, const std::set<std::string>& zonas) {

@@ -44,9 +44,17 @@ void Compilador::Estado::universidadesYGrados() {
 
     gruposGrados = lineasDeNombres("grupos_grados.tsv", "nombre", "CB-1", "G-6", 60, "carreranb");
 
-    // lugar
+    lugar();
+    const Grados g = grados();
+    const auto unis = notasCorte(g);
+    const auto pares = dobles();
+    rejillasUniversidades(g, unis, pares);
+    textosGrados();
+}
+
+void Compilador::Estado::lugar() {
     Tsv un = tabla("universidades.tsv", {"codigo", "comunidad", "nombre", "web"});
-    capacidad(un.nombre, un.filas.size(), 255, "LU-2", "universities");
+    capacidad(un, 255, "LU-2", "universities");
     universidades = numerar(un, "codigo", "LU-1");
     {
         std::vector<std::string> out;
@@ -72,13 +80,17 @@ void Compilador::Estado::universidadesYGrados() {
         }
         ponerLineas("", "lugar", out);
     }
+}
 
-    // carreran + datgrados
-    Tsv gr = tabla("grados.tsv", {"codigo", "nombre", "rama", "grupo", "itinerario1", "familia"});
-    capacidad(gr.nombre, gr.filas.size(), registros::kGrados, "CN-1", "degrees");
-    registros::DatGrados dg;
+// carreran and datgrados.
+Compilador::Estado::Grados Compilador::Estado::grados() {
+    Grados res;
+    Tsv& gr = res.tabla;
+    gr = tabla("grados.tsv", {"codigo", "nombre", "rama", "grupo", "itinerario1", "familia"});
+    capacidad(gr, registros::kGrados, "CN-1", "degrees");
+    registros::DatGrados& dg = res.dg;
     std::map<int, int> citasProfesion;
-    int rec = 0;
+    int& rec = res.registros;
     for (const auto& f : gr.filas) {
         ++rec;
         const std::string& fn = gr.nombre;
@@ -166,8 +178,13 @@ void Compilador::Estado::universidadesYGrados() {
         for (std::size_t i = 0; i < v.size(); ++i) ancho(o[i], v[i], 50, "CN-3", "name");
         ponerLineas(lang, "carreran", v);
     });
+    return res;
+}
 
-    // datcarn
+// datcarn and notasfuente: degree record -> its universities, as lugar lines.
+std::map<int, std::string> Compilador::Estado::notasCorte(const Grados& grados) {
+    const Tsv& gr = grados.tabla;
+    const int rec = grados.registros;
     Tsv nc = tabla("notas_corte.tsv", {"grado", "universidad", "nota", "fuente"});
     registros::DatCarn dc;
     std::map<int, std::string> unis, notas, fuentes;
@@ -183,6 +200,7 @@ void Compilador::Estado::universidadesYGrados() {
             continue;
         }
         int g = gradoPorCodigo[codigo];
+        if (g > registros::kGrados) continue;  // past the degree records: reported as CN-1
         auto& lista = unis[g];
         if (lista.find(static_cast<char>(u->second)) != std::string::npos) {
             error(nc.nombre, f.linea, "DC-1", "this university is already listed for this degree");
@@ -232,8 +250,12 @@ void Compilador::Estado::universidadesYGrados() {
         for (int g = 1; g <= rec && g <= registros::kGrados; ++g) lineas.push_back(fuentes[g]);
         ponerLineas("", registros::kFicheroNotasFuente, lineas);
     }
+    return unis;
+}
 
-    // dobles: grouped by university, in order of first appearance.
+// dobles and doblesfuente: grouped by university, in order of first
+// appearance. Returns lugar line -> its pairs.
+std::map<int, int> Compilador::Estado::dobles() {
     Tsv db = tabla("dobles.tsv", {"universidad", "grado1", "grado2", "fuente"});
     std::vector<int> orden;
     std::map<int, std::vector<std::string>> miembros;
@@ -284,25 +306,33 @@ void Compilador::Estado::universidadesYGrados() {
         for (int u : orden) lineas.push_back(fuentesDobles[u]);
         ponerLineas("", registros::kFicheroDoblesFuente, lineas);
     }
-    // A university's degree grid: its degrees, a heading per branch, and the double degrees.
-    {
-        std::map<int, int> grados;
-        std::map<int, std::set<int>> ramas;
-        for (const auto& [g, l] : unis)
-            for (char c : l) {
-                const int u = static_cast<unsigned char>(c);
-                ++grados[u];
-                ramas[u].insert(dg.r.en(static_cast<std::size_t>(g), 1));
-            }
-        for (const auto& [nombre, u] : universidades) {
-            const int pares = miembros.count(u) ? static_cast<int>(miembros[u].size()) : 0;
-            const int filas = grados[u] + static_cast<int>(ramas[u].size()) + (pares ? 2 + 3 * pares : 0);
-            if (filas > 350)
-                error(nc.nombre, 0, "D-6", "the degree grid of " + nombre + " would have " + std::to_string(filas) + " rows, at most 350");
-        }
-    }
+    std::map<int, int> pares;
+    for (const auto& [u, m] : miembros) pares[u] = static_cast<int>(m.size());
+    return pares;
+}
 
-    // grados.txt: every key names a degree; closing line present.
+// A university's degree grid: its degrees, a heading per branch, and the double degrees.
+void Compilador::Estado::rejillasUniversidades(const Grados& g, const std::map<int, std::string>& unis,
+                                               const std::map<int, int>& pares) {
+    std::map<int, int> grados;
+    std::map<int, std::set<int>> ramas;
+    for (const auto& [r, l] : unis)
+        for (char c : l) {
+            const int u = static_cast<unsigned char>(c);
+            ++grados[u];
+            ramas[u].insert(g.dg.r.en(static_cast<std::size_t>(r), 1));
+        }
+    for (const auto& [nombre, u] : universidades) {
+        const auto p = pares.find(u);
+        const int n = p == pares.end() ? 0 : p->second;
+        const int filas = grados[u] + static_cast<int>(ramas[u].size()) + (n ? 2 + 3 * n : 0);
+        if (filas > 350)
+            error("notas_corte.tsv", 0, "D-6", "the degree grid of " + nombre + " would have " + std::to_string(filas) + " rows, at most 350");
+    }
+}
+
+// grados.txt and master.txt: every key names a degree; closing line present.
+void Compilador::Estado::textosGrados() {
     compilarLineas({"grados.txt", "grados.txt", true, 100000, 0, 0, 0});
     for (const char* idioma : kIdiomas) {
         auto it = salida.find(std::string(idioma) + "grados.txt");
@@ -331,7 +361,7 @@ void Compilador::Estado::universidadesYGrados() {
 
 void Compilador::Estado::otros() {
     Tsv ot = tabla("otros.tsv", {"clave", "nombre"});
-    capacidad(ot.nombre, ot.filas.size(), 49, "OT-5", "rows");
+    capacidad(ot, 49, "OT-5", "rows");
     numerar(ot, "clave", "OT-3");
     porIdioma([&](const std::string& lang) {
         std::vector<Origen> o;

@@ -84,20 +84,43 @@ std::vector<std::string> Formas(const std::string& nombre) {
     return v;
 }
 
+// A municipality's forms, lower-cased and split into words once: the place
+// lists are checked against thousands of names.
+struct Municipio {
+    std::vector<std::pair<std::string, std::vector<std::string>>> formas;
+    explicit Municipio(const std::string& nombre) {
+        for (const auto& forma : Formas(nombre)) {
+            std::string f = Minusculas(forma);
+            auto palabras = Palabras(f, "-/");
+            formas.emplace_back(std::move(f), std::move(palabras));
+        }
+    }
+};
+
+struct Etiqueta {
+    std::string texto;
+    std::vector<std::string> palabras;
+    bool cortada;
+    explicit Etiqueta(const std::string& etiqueta)
+        : texto(Minusculas(Recortar(etiqueta))),
+          palabras(PalabrasEtiqueta(texto)),
+          // A label that fills (or nearly fills, its last blank dropped) its columns was cut.
+          cortada(globales::ContarCaracteres(etiqueta) >= 16) {}
+};
+
+bool Nombra(const Etiqueta& e, const Municipio& m) {
+    if (e.texto.empty()) return false;
+    for (const auto& [f, palabras] : m.formas) {
+        if (f == e.texto) return true;
+        if (Casar(e.palabras, 0, palabras, 0, e.cortada)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EtiquetaDeMunicipio(const std::string& etiqueta, const std::string& nombre) {
-    const std::string e = Minusculas(Recortar(etiqueta));
-    if (e.empty()) return false;
-    // A label that fills (or nearly fills, its last blank dropped) its columns was cut.
-    const bool cortada = globales::ContarCaracteres(etiqueta) >= 16;
-    const auto pe = PalabrasEtiqueta(e);
-    for (const auto& forma : Formas(nombre)) {
-        const std::string f = Minusculas(forma);
-        if (f == e) return true;
-        if (Casar(pe, 0, Palabras(f, "-/"), 0, cortada)) return true;
-    }
-    return false;
+    return Nombra(Etiqueta(etiqueta), Municipio(nombre));
 }
 
 void Compilador::Estado::localidades(const Tsv& lu, const Tsv& zonas) {
@@ -124,11 +147,15 @@ void Compilador::Estado::localidades(const Tsv& lu, const Tsv& zonas) {
             exactos.insert(ac.get(f, "localidad"));
         }
     }
+    std::vector<Municipio> municipios;
+    municipios.reserve(nombres.size());
+    for (const auto& n : nombres) municipios.emplace_back(n);
     std::set<std::string> vistas;
     for (const auto& f : lu.filas) {
         const auto l = lu.get(f, "localidad");
         if (l.empty() || exactos.count(l) || !vistas.insert(l).second) continue;
-        if (std::none_of(nombres.begin(), nombres.end(), [&](const std::string& n) { return EtiquetaDeMunicipio(l, n); }))
+        const Etiqueta e(l);
+        if (std::none_of(municipios.begin(), municipios.end(), [&](const Municipio& m) { return Nombra(e, m); }))
             aviso(lu.nombre, f.linea, "PL-7", "localidad \"" + l + "\" is no municipality of " + fm +
                                                   " nor a short form of one, no district of zonas_madrid.tsv and not in " + fa);
     }

@@ -15,6 +15,14 @@
 #include "manifiesto.h"
 
 namespace {
+const char* const kUso =
+    "usage: tasmira-datc [-v] [SOURCES_DIR [OUTPUT_DIR]]\n"
+    "       tasmira-datc --manifest DIR\n"
+    "       tasmira-datc --help | --version\n"
+    "  Compiles and checks the data sources into the program's data files;\n"
+    "  -v lists every file that still falls back to Castilian.\n"
+    "  defaults: datos-fuente/ beside this program, and this program's folder\n";
+
 bool Manifiesto(const std::string& dir) {
     std::vector<std::string> avisos;
     const bool ok = globales::EscribirManifiesto(dir, avisos);
@@ -25,8 +33,16 @@ bool Manifiesto(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kUso;
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "tasmira-datc " << TASMIRA_VERSION << '\n';
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--manifest") {
-        if (!std::filesystem::is_directory(argv[2])) {
+        if (std::error_code ec; !std::filesystem::is_directory(argv[2], ec)) {
             std::cerr << "tasmira-datc: " << argv[2] << ": no such folder\n";
             return 2;
         }
@@ -38,9 +54,7 @@ int main(int argc, char** argv) {
         --argc, ++argv;
     }
     if (argc > 3 || (argc >= 2 && std::string(argv[1]).starts_with("-"))) {
-        std::cerr << "usage: tasmira-datc [-v] [SOURCES_DIR [OUTPUT_DIR]]\n"
-                     "       tasmira-datc --manifest DIR\n"
-                     "  defaults: datos-fuente/ beside this program, and this program's folder\n";
+        std::cerr << kUso;
         return 2;
     }
     const std::string aqui = globales::DirectorioEjecutable();
@@ -60,9 +74,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!c.escribir(destino)) {
-        std::cerr << "cannot write the data files into " << destino << "; nothing changed (or only its manifest could not be written)\n";
+        std::cerr << "error: " << c.fallo() << "\n"
+                  << "cannot write the data files into " << destino << "; nothing changed (or only its manifest could not be written)\n";
         return 1;
     }
-    std::cerr << "data files and " << globales::kFicheroManifiesto << " written into " << destino << '\n';
+    std::cerr << c.escritos() << " data files written, " << c.sinCambios() << " unchanged, and "
+              << globales::kFicheroManifiesto << " brought up to date in " << destino << '\n';
     return 0;
 }
