@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
-#include <gdk/gdkx.h>
-#include <X11/Xutil.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -278,6 +276,14 @@ TEST(GtkBackend, CentredFormOpensInTheMiddleOfTheDesktopAtItsOwnSize) {
     EXPECT_NEAR(y, wa.y + (wa.height - 300) / 2, 24);
     f.Hide();
 }
+
+}  // namespace
+
+// Last: X11's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+
+namespace {
 
 // A dock matches a running window to its launcher by the window class (X11)
 // or the app id (Wayland) against the desktop entry; the packaging files and
