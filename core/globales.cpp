@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cargadores.h"
+#include "carpetas.h"
 #include "imagenes.h"
 #include "manifiesto.h"
 #include "textos.h"
@@ -306,7 +307,7 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     ColorCrema = {0xF1, 0xE1, 0xC0};
     ColorRojo = {0xE7, 0x5A, 0x5E};
     // 4. Every data file is then opened relative to the program's folder.
-    DirPrograma = op.dirPrograma.empty() ? DirectorioEjecutable() : op.dirPrograma;
+    DirPrograma = op.dirPrograma.empty() ? DirDatosPorDefecto() : op.dirPrograma;
     std::error_code ec;
     // Absolute: the folder becomes the working directory just below, and
     // paths built on it must still lead there.
@@ -319,7 +320,10 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     SoloLectura = !ProbarEscritura(RutaAjustes);
     // 7. Settings: the user's own store first; the one beside the program
     // gives an installed program's defaults (a technician may set them).
-    const std::string junto = DirPrograma + kFicheroAjustes;
+    std::string junto = DirPrograma + kFicheroAjustes;
+    // Installed, the data lie apart from the program: the defaults stay where
+    // technicians have always put them, beside the executable.
+    if (op.dirPrograma.empty() && DirPrograma != DirectorioEjecutable()) junto = DirectorioEjecutable() + kFicheroAjustes;
     const Ajustes a = LeerAjustes(std::filesystem::exists(RutaAjustes, ec) ? RutaAjustes : junto);
     NombreCentro = a.centro;
     WebEmpleo = a.empleo;

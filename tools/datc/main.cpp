@@ -2,14 +2,15 @@
 // files, validating them; exit status 1 (and nothing written) on any error.
 // Then rewrites DEST's manifest; `tasmira-datc --manifest DIR` only does that
 // (the build runs it once the pictures and documents are copied too).
-// Shipped beside the program with a copy of the sources in datos-fuente/, so
-// that run there with no arguments it rebuilds the program's own data.
+// Shipped with the program and a copy of the sources in datos-fuente/ of its
+// data folder, so that run with no arguments it rebuilds the program's data.
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "carpetas.h"
 #include "datc.h"
 #include "globales.h"
 #include "manifiesto.h"
@@ -40,10 +41,10 @@ int main(int argc, char** argv) {
     if (argc > 3 || (argc >= 2 && std::string(argv[1]).starts_with("-"))) {
         std::cerr << "usage: tasmira-datc [-v] [SOURCES_DIR [OUTPUT_DIR]]\n"
                      "       tasmira-datc --manifest DIR\n"
-                     "  defaults: datos-fuente/ beside this program, and this program's folder\n";
+                     "  defaults: datos-fuente/ in the program's data folder, and that folder\n";
         return 2;
     }
-    const std::string aqui = globales::DirectorioEjecutable();
+    const std::string aqui = globales::DirDatosPorDefecto();
     const std::string fuentes = argc >= 2 ? argv[1] : aqui + "datos-fuente";
     const std::string destino = argc >= 3 ? argv[2] : aqui;
     datc::Compilador c(fuentes);
