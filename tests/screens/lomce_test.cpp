@@ -1,7 +1,7 @@
 // The education-law screen on the two small files the test writes itself.
 #include <cmath>
 
-#include "hub/aviso.h"
+#include "aviso.h"
 #include "hub/formlomce.h"
 #include "hub/formlomce_filas.h"
 #include "hub/principal.h"
