@@ -67,7 +67,7 @@ const char* kAyuda =
     "  --exit-after-first-frame  exit as soon as the first window has been drawn\n"
     "  --data-dir DIR            read the data files from DIR instead of the program's folder\n"
     "  --splash-snapshot PNG     picture of the splash once the screens are created\n"
-    "  language: 1 Catalan/Valencian, 2 Galician, 3 Basque (with a non-empty arg1)\n";
+    "  language: 0 Castilian, 1 Catalan/Valencian, 2 Galician, 3 Basque (with a non-empty arg1)\n";
 
 }  // namespace
 

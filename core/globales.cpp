@@ -5,6 +5,7 @@
 
 #include "ajustes.h"
 #include "cargadores.h"
+#include "carpetas.h"
 #include "imagenes.h"
 #include "manifiesto.h"
 #include "textos.h"
@@ -129,7 +130,7 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     ColorCrema = {0xF1, 0xE1, 0xC0};
     ColorRojo = {0xE7, 0x5A, 0x5E};
     // 4. Every data file is then opened relative to the program's folder.
-    DirPrograma = op.dirPrograma.empty() ? DirectorioEjecutable() : op.dirPrograma;
+    DirPrograma = op.dirPrograma.empty() ? DirDatosPorDefecto() : op.dirPrograma;
     std::error_code ec;
     // Absolute: the folder becomes the working directory just below, and
     // paths built on it must still lead there.
@@ -142,7 +143,11 @@ bool IniciarGlobales(const OpcionesArranque& op) {
     SoloLectura = !ajustes::ProbarEscritura(ajustes::RutaAjustes);
     // 7. Settings: the user's own store first; the one beside the program
     // gives an installed program's defaults (a technician may set them).
-    const std::string junto = DirPrograma + ajustes::kFicheroAjustes;
+    std::string junto = DirPrograma + ajustes::kFicheroAjustes;
+    // Installed, the data lie apart from the program: the defaults stay where
+    // technicians have always put them, beside the executable.
+    if (op.dirPrograma.empty() && DirPrograma != DirectorioEjecutable())
+        junto = DirectorioEjecutable() + ajustes::kFicheroAjustes;
     const ajustes::Ajustes a =
         ajustes::LeerAjustes(std::filesystem::exists(ajustes::RutaAjustes, ec) ? ajustes::RutaAjustes : junto);
     NombreCentro = a.centro;

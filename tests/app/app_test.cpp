@@ -309,6 +309,9 @@ TEST(Program, BadOptionsAreRefused) {
     EXPECT_EQ(v.out.rfind("tasmira ", 0), 0u) << v.out;
     EXPECT_EQ(h.codigo, 0);
     EXPECT_NE(h.out.find("--data-dir"), std::string::npos) << h.out;
+    // Every language code the command line takes, Castilian's 0 too.
+    for (const char* codigo : {"0 Castilian", "1 Catalan/Valencian", "2 Galician", "3 Basque"})
+        EXPECT_NE(h.out.find(codigo), std::string::npos) << codigo << "\n" << h.out;
 }
 
 // The value of the first `prop = "..."` line after `desde` in a dump.

@@ -278,3 +278,58 @@ TEST(GtkBackend, CentredFormOpensInTheMiddleOfTheDesktopAtItsOwnSize) {
 }
 
 }  // namespace
+
+// Last: X11's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+
+namespace {
+
+// A dock matches a running window to its launcher by the window class (X11)
+// or the app id (Wayland) against the desktop entry; the packaging files and
+// the backend must name the same program and icon.
+TEST(GtkBackend, WindowClassAndIconMatchTheDesktopEntry) {
+    const std::string pk = std::string(TASMIRA_SOURCE_DIR) + "/packaging/";
+    const std::string entrada = pk + ui::kIdAplicacion + ".desktop";
+    GKeyFile* kf = g_key_file_new();
+    ASSERT_TRUE(g_key_file_load_from_file(kf, entrada.c_str(), G_KEY_FILE_NONE, nullptr)) << entrada;
+    auto clave = [&](const char* k) {
+        gchar* v = g_key_file_get_string(kf, "Desktop Entry", k, nullptr);
+        std::string r = v ? v : "";
+        g_free(v);
+        return r;
+    };
+    EXPECT_EQ(clave("StartupWMClass"), ui::kIdAplicacion);
+    EXPECT_EQ(clave("Icon"), ui::kIcono);
+    g_key_file_free(kf);
+    EXPECT_TRUE(std::filesystem::exists(pk + ui::kIdAplicacion + ".metainfo.xml"));
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string png = pk + "icons/hicolor/" + std::to_string(lado) + "x" + std::to_string(lado) + "/apps/" + ui::kIcono + ".png";
+        int w = 0, h = 0;
+        EXPECT_TRUE(gdk_pixbuf_get_file_info(png.c_str(), &w, &h)) << png;
+        EXPECT_EQ(w, lado) << png;
+        EXPECT_EQ(h, lado) << png;
+    }
+
+    auto app = MakeApp();
+    if (!app) GTEST_SKIP() << "no display";
+    EXPECT_STREQ(gtk_window_get_default_icon_name(), ui::kIcono);
+    ui::Form& f = app->CreateForm<ui::Form>("ConClase");
+    f.Caption = "ConClase";
+    f.SetClientSize(200, 100);
+    f.Show();
+    GtkWindow* w = nullptr;
+    while (!(w = Shown("ConClase"))) gtk_main_iteration();
+    GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(w));
+    if (GDK_IS_X11_WINDOW(gw)) {
+        XClassHint ch{};
+        ASSERT_TRUE(XGetClassHint(GDK_WINDOW_XDISPLAY(gw), GDK_WINDOW_XID(gw), &ch));
+        EXPECT_STREQ(ch.res_name, ui::kIdAplicacion);
+        EXPECT_STREQ(ch.res_class, ui::kClaseVentana);
+        XFree(ch.res_name);
+        XFree(ch.res_class);
+    }
+    f.Hide();
+}
+
+}  // namespace

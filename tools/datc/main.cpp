@@ -2,14 +2,15 @@
 // files, validating them; exit status 1 (and nothing written) on any error.
 // Then rewrites DEST's manifest; `tasmira-datc --manifest DIR` only does that
 // (the build runs it once the pictures and documents are copied too).
-// Shipped beside the program with a copy of the sources in datos-fuente/, so
-// that run there with no arguments it rebuilds the program's own data.
+// Shipped with the program and a copy of the sources in datos-fuente/ of its
+// data folder, so that run with no arguments it rebuilds the program's data.
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "carpetas.h"
 #include "datc.h"
 #include "globales.h"
 #include "manifiesto.h"
@@ -21,7 +22,7 @@ const char* const kUso =
     "       tasmira-datc --help | --version\n"
     "  Compiles and checks the data sources into the program's data files;\n"
     "  -v lists every file that still falls back to Castilian.\n"
-    "  defaults: datos-fuente/ beside this program, and this program's folder\n";
+    "  defaults: datos-fuente/ in the program's data folder, and that folder\n";
 
 bool Manifiesto(const std::string& dir) {
     std::vector<std::string> avisos;
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
         std::cerr << kUso;
         return 2;
     }
-    const std::string aqui = globales::DirectorioEjecutable();
+    const std::string aqui = globales::DirDatosPorDefecto();
     const std::string fuentes = argc >= 2 ? argv[1] : aqui + "datos-fuente";
     const std::string destino = argc >= 3 ? argv[2] : aqui;
     datc::Compilador c(fuentes);

@@ -532,7 +532,7 @@ def icono():
     b = (f'<rect x="2" y="2" width="124" height="124" rx="22" fill="#fdecc0" stroke="{WOOD_DARK}" stroke-width="3"/>'
          f'<g transform="translate(18 14) scale(0.6)">{door_frame(2, 0)}</g>'
          + girl_front(None, dx=62, dy=12, scale=0.62))
-    path = os.path.join(os.path.dirname(SRC), "..", "..", "packaging", "icons", "tasmira.svg")
+    path = os.path.join(os.path.dirname(SRC), "..", "..", "packaging", "icons", "hicolor", "scalable", "apps", "tasmira.svg")
     with open(path, "w", encoding="utf-8") as f:
         f.write(svg(128, 128, b))
 

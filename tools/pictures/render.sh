@@ -45,4 +45,10 @@ png ImageListPdf ImageListPdf.png
 png ImageListEstad ImageListEstad.png
 png BitImplanta BitImplanta.png
 png BitRetro BitRetro.png
-echo "pictures written to $out"
+# The application's icon at the sizes desktops and docks ask for.
+iconos=$here/../../packaging/icons/hicolor
+for s in 16 22 24 32 48 64 128 256; do
+  mkdir -p "$iconos/${s}x$s/apps"
+  rsvg-convert -w "$s" -h "$s" "$iconos/scalable/apps/tasmira.svg" -o "$iconos/${s}x$s/apps/tasmira.png"
+done
+echo "pictures written to $out, icons to $iconos"

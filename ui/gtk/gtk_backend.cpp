@@ -110,7 +110,12 @@ void GtkBackend::StopTimer(long long id) {
 }  // namespace gtkpeers
 
 std::unique_ptr<Backend> CreateGtkBackend(int* argc, char*** argv) {
+    // One name for the desktop entry, the window class and the Wayland app id,
+    // so a dock puts the running window under its launcher.
+    g_set_prgname(kIdAplicacion);
     if (!gtk_init_check(argc, argv)) return nullptr;
+    gdk_set_program_class(kClaseVentana);
+    gtk_window_set_default_icon_name(kIcono);
     return std::make_unique<gtkpeers::GtkBackend>();
 }
 
