@@ -278,7 +278,8 @@ void TFormCon::grabarClick() {
     o.confirmReplace = true;
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
-        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(g::kMsgNoGraba);
+        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()), g::Enlace::Sustituir))
+            g::Avisar(g::kMsgNoGraba);
     }
     MostrarAyuda(19);
 }
