@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ajustes.h"
 #include "bienvenidaU.h"
 #include "creacion.h"
 #include "cargadores.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
 
     // A student's results never replace a file of the program.
     app.onRefuseSaveName = [](const std::string& ruta) {
-        return globales::DestinoDeGuardadoProhibido(ruta, globales::DirPrograma, globales::RutaAjustes);
+        return globales::DestinoDeGuardadoProhibido(ruta, globales::DirPrograma, ajustes::RutaAjustes);
     };
 
     globales::PonerAvisador([&app](const std::string& texto) {

@@ -1,5 +1,4 @@
-// The shared unit: state every screen reads, the settings store, the command
-// line, the data directory and the loaders' reading disciplines.
+// The shared unit: state every screen reads, the command line, the data directory and the loaders' reading disciplines.
 // No GTK here: the desktop height comes in from the caller.
 #pragma once
 
@@ -60,39 +59,6 @@ std::string MensajeFicheroDanado(const std::string& nombre);
 // much), and the store keeps it whole.
 inline constexpr std::size_t kLargoCentro = 80;
 
-// ---- settings store -----------------------------------------------------
-inline constexpr const char* kFicheroAjustes = "tasmira.cfg";
-// Beside an installed program (read-only for the students who run it): the
-// settings then live in each user's configuration folder.
-inline constexpr const char* kMarcaInstalado = "ajustes-de-usuario";
-inline std::string RutaAjustes;  // the store in use, chosen at start-up
-// $XDG_CONFIG_HOME/tasmira/ (else ~/.config/tasmira/); empty without a home.
-std::string CarpetaAjustesUsuario();
-// The store for a program in `dirPrograma`: beside it, or in the user's
-// folder when the program is installed (kMarcaInstalado beside it).
-std::string ElegirRutaAjustes(const std::string& dirPrograma);
-inline constexpr const char* kMsgReiniciar = "Recuerda que hay que reiniciar el Tasmira";
-inline constexpr const char* kMsgNoGraba = "Lo siento. No puedo grabar.";
-
-struct Ajustes {
-    int idioma = 0;
-    std::string centro;  // UTF-8
-    std::string empleo;  // a web address, as written; empty when not set
-};
-// Missing or unreadable store: Castilian and no school name.
-Ajustes LeerAjustes(const std::string& ruta);
-// Whole or nothing: temporary file, flush, rename.
-bool EscribirAjustes(const std::string& ruta, const Ajustes& a);
-// Can the store be opened for reading and writing (or created)?
-bool ProbarEscritura(const std::string& ruta);
-
-// Outcome of saving the language from the configuration panel.
-enum class ResultadoGrabar { SinCambio, Reiniciar, Error };
-// Sets Idioma, writes the store with the unchanged school name; the text the
-// screen should show (empty for none) is kMsgReiniciar / kMsgNoGraba.
-ResultadoGrabar GrabarIdioma(int nuevoIdioma);
-std::string MensajeDeGrabar(ResultadoGrabar r);
-
 // ---- command line -------------------------------------------------------
 // args excludes the program name. See the README for the rules.
 void AplicarLineaComandos(const std::vector<std::string>& args);
@@ -142,5 +108,7 @@ std::string AjustarAncho(std::string_view utf8, std::size_t w);
 std::string_view CortarLetras(std::string_view utf8, std::size_t n);
 std::size_t ContarCaracteres(std::string_view utf8);  // letters
 bool EsUtf8Valido(std::string_view s);
+// The whole of `s` (blanks around it allowed, a leading '+') as a number.
+std::optional<long> EnteroCompleto(std::string_view s);
 
 }  // namespace globales

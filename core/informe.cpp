@@ -192,7 +192,7 @@ void Cabecera(Documento& d, const Geometria& g, const std::string& titulo, int r
     d.trazos.push_back(chica);
 
     const int dx = g.X(0.05), hueco = g.X(0.15);
-    const std::string curso(globales::Texto(175));
+    const std::string curso(globales::Texto(txt::Curso));
     d.trazos.push_back(UnTexto(pagina, r - dx, g.Y(kArriba + 0.1), curso, "Arial", 10, true, Alineacion::Derecha));
     d.trazos.push_back(UnTexto(pagina, r - dx, g.Y(kArriba + 0.4), kCurso, "Arial", 10, true, Alineacion::Derecha));
     // Both texts run from the title's start to the right-hand texts of their row.

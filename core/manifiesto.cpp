@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ajustes.h"
 #include "cargadores.h"
 #include "globales.h"
 
@@ -189,8 +190,8 @@ bool EsDeLaLista(const fs::path& rel, const fs::directory_entry& e) {
     const std::string nombre = rel.filename().string();
     const bool arriba = !rel.has_parent_path();
     if (nombre.starts_with(".") || nombre.ends_with(".datc-nuevo")) return false;  // temporaries
-    if (arriba && (nombre == kFicheroManifiesto || nombre.starts_with(kFicheroAjustes) ||
-                   nombre == kMarcaInstalado || nombre == "tasmira" || nombre == "tasmira-datc" ||
+    if (arriba && (nombre == kFicheroManifiesto || nombre.starts_with(ajustes::kFicheroAjustes) ||
+                   nombre == ajustes::kMarcaInstalado || nombre == "tasmira" || nombre == "tasmira-datc" ||
                    nombre.ends_with(".exe")))
         return false;
     std::error_code ec;

@@ -1,6 +1,8 @@
 // Text helpers shared by every loader and screen.
 #include "globales.h"
 
+#include <charconv>
+
 namespace globales {
 
 std::string ConvertirPantalla(std::string_view latin1) {
@@ -97,6 +99,16 @@ bool EsUtf8Valido(std::string_view s) {
         i += l;
     }
     return true;
+}
+
+std::optional<long> EnteroCompleto(std::string_view s) {
+    std::string t = Recortar(s);
+    std::string_view v = t;
+    if (!v.empty() && v[0] == '+') v.remove_prefix(1);
+    long n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || p != v.data() + v.size()) return std::nullopt;
+    return n;
 }
 
 }  // namespace globales

@@ -1,12 +1,13 @@
 // The interface text table: line N of `textos` is text slot N. Screens read
-// the copied slots through Texto(N), already UTF-8 and cut to the capacity
-// of the slot's variable.
+// the copied slots through Texto(txt::Name), already UTF-8 and cut to the
+// capacity of the slot's variable; the names come from textos_nombres.tsv.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "textofijo.h"
+#include "textos_slots.h"  // txt::Name: the slots by name, generated at build time
 
 namespace globales {
 

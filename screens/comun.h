@@ -72,7 +72,7 @@ void PulsarFila(ui::ListBox& lista, int fila, const std::function<void(int y)>& 
 void AspectoComun(ui::Form& f);
 
 // Back to the main room, the one way every screen returns there.
-void VolverAlInicio(ui::Application& app);  // (these two: hub/aviso.cpp)
+void VolverAlInicio(ui::Application& app);  // (these two: aviso.cpp)
 
 // The exit question of a full-size screen's window, in the shared question
 // box: on yes the shared state is released and the application ends.

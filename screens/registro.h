@@ -1,5 +1,6 @@
 // How the program makes its screens: each screen area registers a factory
-// for each of its forms, by form name; start-up calls them in its fixed order.
+// for each of its forms, by form name, and the hub wires what one area opens
+// of another; start-up calls them in its fixed order.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,11 @@ void RegistrarFp(Fabricas& f);           // vocational/: TForm8, TForm3, TFIniPr
 void RegistrarCertificados(Fabricas& f); // certificates/: TCertifica, TFormCat
 void RegistrarEstadisticas(Fabricas& f); // statistics/: TEstadisticas
 
-// Every area's factories.
+// hub/: what one area's screen opens of another's, wired from above into
+// the factories already registered (no area knows another).
+void ConectarAreas(Fabricas& f);
+
+// Every area's factories, wired to each other.
 inline Fabricas TodasLasFabricas() {
     Fabricas f;
     RegistrarPrincipal(f);
@@ -32,6 +37,7 @@ inline Fabricas TodasLasFabricas() {
     RegistrarFp(f);
     RegistrarCertificados(f);
     RegistrarEstadisticas(f);
+    ConectarAreas(f);
     return f;
 }
 

@@ -88,14 +88,14 @@ void TFormCat::FormCreate() {
     ImageListIconos.frames.Clear();
     ImageListIconos.AddStrip(DibujoDelPrograma("ImageListIconos.png"));
 
-    Caption = T(338) + "  " + g::NombreCentro;
-    const int slots[] = {299, 47, 113, 172, 580};
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    const int slots[] = {txt::CabeceraGrados, txt::FpGradoSuperior, txt::FpGradoMedio, txt::Pcpi, txt::CertificadosProfesionalidad};
     for (int k = 1; k <= titulos::kColumnas; ++k) Cabecera(k).Caption = T(slots[k - 1]);
-    LabelFami.Caption = T(575);
-    LabelAyu0.Caption = T(578) + T(442);
-    botcerrar.Caption = T(13);
-    BotImprimir.Caption = T(36);
-    BotRetroceder.Caption = T(82);
+    LabelFami.Caption = T(txt::FamiliasProfesionales);
+    LabelAyu0.Caption = T(txt::FamiliasProfesionalesPunto) + T(txt::DespuesEligeFamilia);
+    botcerrar.Caption = T(txt::Cerrar);
+    BotImprimir.Caption = T(txt::Imprimir);
+    BotRetroceder.Caption = T(txt::Volver);
 
     // The certificates are the certificates screen's tables when it exists.
     if (const TCertifica* cert = app.Find<TCertifica>()) {

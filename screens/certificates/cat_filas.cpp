@@ -76,8 +76,8 @@ Columnas TitulosDeFamilia(char codigo, const TablasFp& t, const certificados::Ce
     if (codigo == kFamiliaArtes) {
         // Arts and crafts has no FP title of its own: the art and design
         // studies, the last entry of each list, stand for it.
-        col[2].push_back({T(176), cat.fp.cuenta});
-        col[3].push_back({T(177), t.fp2.cuenta});
+        col[2].push_back({T(txt::OtrosTitulosFamilia), cat.fp.cuenta});
+        col[3].push_back({T(txt::OtrosTitulosFamiliaCert), t.fp2.cuenta});
     }
     // The programmes after the areas, as the programmes screen numbers them.
     for (int i = kAreasProgramas + 1; i <= t.fpip.cuenta; ++i) {
@@ -109,11 +109,11 @@ std::vector<std::string> RequisitosDe(int columna, const Fila& f, char familia, 
     switch (columna) {
     case 1: {
         const int rama = g::CampoGrado(f.registro, registros::GradoCampo::rama);
-        v = {T(277), "", T(674), "", T(385), rama >= 1 && rama <= 5 ? T(514 + rama) : std::string()};
+        v = {T(txt::RequisitosAccesoCorto), "", T(txt::AccesoGrado), "", T(txt::RamaConocimiento), rama >= 1 && rama <= 5 ? T(txt::RamaArtesHumanidades + rama - 1) : std::string()};
         break;
     }
     case 2: {
-        v.push_back(T(277));
+        v.push_back(T(txt::RequisitosAccesoCorto));
         for (int k = 0; k < registros::FpsCampo::requisitos; ++k) {
             const int r = cat.datfps.r.en(static_cast<std::size_t>(f.registro),
                                           static_cast<std::size_t>(registros::FpsCampo::requisito1 + k));
@@ -121,7 +121,7 @@ std::vector<std::string> RequisitosDe(int columna, const Fila& f, char familia, 
         }
         if (familia == kFamiliaArtes) {
             v.push_back("");
-            v.push_back(T(271));
+            v.push_back(T(txt::InformacionTitulo));
             if (f.registro >= 1 && f.registro <= g::kTitulosFp)
                 for (int k = 1; k <= 4; ++k)
                     v.push_back(g::Recortar(cat.asignafp[static_cast<std::size_t>(f.registro)][static_cast<std::size_t>(k)].vista()));
@@ -130,18 +130,18 @@ std::vector<std::string> RequisitosDe(int columna, const Fila& f, char familia, 
     }
     case 3:
         // Every GM title has the same access: the requirements page of informa.
-        v.push_back(T(271));
+        v.push_back(T(txt::InformacionTitulo));
         for (auto& s : Tema(t.informa, 17)) v.push_back(s);
         break;
     case 4:
-        v.push_back(T(67));
+        v.push_back(T(txt::PcpiCualificacionInicial));
         for (auto& s : Tema(t.informa, 38)) v.push_back(s);
         break;
     case 5: {
-        v.push_back(T(29));
+        v.push_back(T(txt::RequisitosAcceso));
         for (auto& s : certificados::Requisitos(c, f.registro)) v.push_back(s);
         const certificados::Detalle d = certificados::DetalleDe(c, f.registro);
-        v.push_back(T(582) + ": " + d.horas);
+        v.push_back(T(txt::HorasFormacion) + ": " + d.horas);
         v.push_back(d.descripcion);
         break;
     }
@@ -153,7 +153,7 @@ std::vector<std::string> RequisitosDe(int columna, const Fila& f, char familia, 
 Informe InformeDeFamilia(const std::string& nombre, const std::array<std::string, kColumnas + 1>& cabeceras,
                          const Columnas& columnas) {
     Informe inf;
-    inf.lineas.push_back(T(103) + ": " + nombre);
+    inf.lineas.push_back(T(txt::CatalogoTitulos) + ": " + nombre);
     for (int k = 1; k <= kColumnas; ++k) {
         const auto& col = columnas[static_cast<std::size_t>(k)];
         if (col.empty()) continue;

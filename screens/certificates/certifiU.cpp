@@ -44,7 +44,7 @@ void TCertifica::FormActivate() {
 void TCertifica::TimerAyudaTimer() {
     ++PasoAyuda;
     ui::Label* ayuda[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5, &LabelAyu6, &LabelAyu7};
-    if (PasoAyuda <= kLineasAyuda) ayuda[PasoAyuda - 1]->Caption = T(561 + PasoAyuda);
+    if (PasoAyuda <= kLineasAyuda) ayuda[PasoAyuda - 1]->Caption = T(txt::AyudaCertificados1 + PasoAyuda - 1);
     if (PasoAyuda <= 8) {
         if (const ui::Bitmap* b = ImageListGuia.frames.Frame(PasoAyuda - 1)) chica.Picture = *b;
     }

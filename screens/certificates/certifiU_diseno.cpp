@@ -3,7 +3,7 @@
 #include "certifiU.h"
 
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -59,7 +59,7 @@ void TCertifica::Conectar() {
     BotRetrocederFP.Cancel = true;
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     ListSelFp.onMouseMove = [this](ui::Shift, int x, int y) { ListSelFpMouseMove(x, y); };
     ListSelFp.onMouseUp = [this](ui::MouseButton, ui::Shift, int x, int y) { ListSelFpMouseUp(x, y); };
     ListSelFp.onDrawItem = [this](ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) { ListSelFpDrawItem(c, i, r, s); };
@@ -79,14 +79,14 @@ void TCertifica::FormCreate() {
     ImageListGuia.frames.Clear();
     ImageListGuia.AddStrip(DibujoDelPrograma("ImageListGuia.png"));
 
-    Caption = T(580);
-    LabelTit1.Caption = T(577);
-    LabelTit2.Caption = T(578);
-    LabelTit3.Caption = T(579);
-    LabelReq.Caption = T(581);
-    LabelHor.Caption = T(582);
-    BotRetrocederFP.Caption = T(82);
-    BotImprimir.Caption = T(36);
+    Caption = T(txt::CertificadosProfesionalidad);
+    LabelTit1.Caption = T(txt::EligeAreaProfesional);
+    LabelTit2.Caption = T(txt::FamiliasProfesionalesPunto);
+    LabelTit3.Caption = T(txt::EligeCertificado);
+    LabelReq.Caption = T(txt::Requisitos);
+    LabelHor.Caption = T(txt::HorasFormacion);
+    BotRetrocederFP.Caption = T(txt::Volver);
+    BotImprimir.Caption = T(txt::Imprimir);
     BotInternet.Caption = "SEPE";
     BotInternet.Hint = DireccionEmpleo();
     BotInternet.ShowHint = true;

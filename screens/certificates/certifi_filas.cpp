@@ -116,17 +116,17 @@ void Anadir(Informe& inf, std::string_view texto, bool negrita) {
 
 Informe InformeDelGrupo(const Certificados& c, int cabecera) {
     Informe inf;
-    inf.lineas.push_back(std::string(g::Texto(580)));
+    inf.lineas.push_back(std::string(g::Texto(txt::CertificadosProfesionalidad)));
     const std::string_view h = c.linea.linea(cabecera);
-    Anadir(inf, std::string(g::Texto(583)) + " " + g::Recortar(h.substr(std::min<std::size_t>(2, h.size()))));
+    Anadir(inf, std::string(g::Texto(txt::Familia)) + " " + g::Recortar(h.substr(std::min<std::size_t>(2, h.size()))));
     for (const Fila& f : CertificadosDelGrupo(c, cabecera)) {
         const Detalle d = DetalleDe(c, f.linea);
         Anadir(inf, "");
         Anadir(inf, f.texto, true);
         Anadir(inf, d.descripcion);
-        Anadir(inf, g::Texto(581));
+        Anadir(inf, g::Texto(txt::Requisitos));
         for (const auto& r : Requisitos(c, f.linea)) Anadir(inf, "       " + r);
-        Anadir(inf, std::string(g::Texto(582)) + ": " + d.horas);
+        Anadir(inf, std::string(g::Texto(txt::HorasFormacion)) + ": " + d.horas);
     }
     return inf;
 }

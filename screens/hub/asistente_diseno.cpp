@@ -203,42 +203,42 @@ void TForm5::FormCreate() {
 // Captions and hints: made of text slots, so built again on each activation.
 void TForm5::Textos() {
     using as::Lineas;
-    Caption = T(338) + "  " + g::NombreCentro;
-    BotEso.Caption = T(12);
-    BotBachi.Caption = T(33);
-    L41.Caption = T(601);
-    Lb1.Caption = T(602);
-    LabelCentro.Caption = LabelCentroB.Caption = T(493);
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    BotEso.Caption = T(txt::BotonEso);
+    BotBachi.Caption = T(txt::Bachillerato);
+    L41.Caption = T(txt::EstoyEnEso);
+    Lb1.Caption = T(txt::EstoyEnBachillerato);
+    LabelCentro.Caption = LabelCentroB.Caption = T(txt::PasaRatonFlechas);
     Textoinicio.Caption = as::Introduccion();
     for (int k = 0; k < 3; ++k) {
         eso_.etiquetas[static_cast<std::size_t>(k)]->Caption = eso_.frases[static_cast<std::size_t>(k)];
         bachi_.etiquetas[static_cast<std::size_t>(k)]->Caption = bachi_.frases[static_cast<std::size_t>(k)];
     }
 
-    BGarantia.Caption = T(172);
-    BDejar.Caption = T(587) + " " + T(588);
-    BotDiversi.Caption = T(555);
-    BtGM.Caption = T(113);
-    BtGM.Hint = Lineas(494, 497);
-    Biti.Caption = BitiB.Caption = T(21);
-    Biti.Hint = BitiB.Hint = Lineas(504, 508);
-    CatTit.Caption = CatTitB.Caption = T(103);
-    CatTit.Hint = CatTitB.Hint = T(224);
-    BcBachi.Caption = T(600);
-    BcBachi.Hint = Lineas(509, 510);
-    BotProfe.Caption = BotProfeB.Caption = T(623);
-    BotProfe.Hint = BotProfeB.Hint = T(641);
-    BotFP.Caption = "de FP_GS a " + T(46);
-    BotFP.Hint = T(320);
+    BGarantia.Caption = T(txt::Pcpi);
+    BDejar.Caption = T(txt::DejasDeEstudiar1) + " " + T(txt::DejasDeEstudiar2);
+    BotDiversi.Caption = T(txt::Diversificacion);
+    BtGM.Caption = T(txt::FpGradoMedio);
+    BtGM.Hint = Lineas(txt::AsistenteFpMedio1, txt::AsistenteFpMedio4);
+    Biti.Caption = BitiB.Caption = T(txt::Itinerarios);
+    Biti.Hint = BitiB.Hint = Lineas(txt::AsistenteItinerarios1, txt::AsistenteItinerarios5);
+    CatTit.Caption = CatTitB.Caption = T(txt::CatalogoTitulos);
+    CatTit.Hint = CatTitB.Hint = T(txt::TitulosFpGradosCertificados);
+    BcBachi.Caption = T(txt::BotonCuestionario);
+    BcBachi.Hint = Lineas(txt::HabitosEstudio1, txt::HabitosEstudio2);
+    BotProfe.Caption = BotProfeB.Caption = T(txt::Profesiones);
+    BotProfe.Hint = BotProfeB.Hint = T(txt::QueProfesionTeAtrae);
+    BotFP.Caption = "de FP_GS a " + T(txt::Universidad);
+    BotFP.Hint = T(txt::DeCicloAUniversidad);
     BotFP2.Caption = "de FP_GM a FP_GS";
-    BFpTitGsAsis.Caption = T(47);
-    BFpTitGsAsis.Hint = Lineas(472, 475);
-    BiCar.Caption = T(46);
-    BiCar.Hint = Lineas(476, 479);
-    BConsejoAsis.Caption = T(52);
-    BConsejoAsis.Hint = T(557);
-    BotCerrar.Caption = BotCerrar2.Caption = T(13);
-    BotRetroAsis.Caption = T(82);
+    BFpTitGsAsis.Caption = T(txt::FpGradoSuperior);
+    BFpTitGsAsis.Hint = Lineas(txt::AsistenteFpSuperior1, txt::AsistenteFpSuperior4);
+    BiCar.Caption = T(txt::Universidad);
+    BiCar.Hint = Lineas(txt::AsistenteGrados1, txt::AsistenteGrados4);
+    BConsejoAsis.Caption = T(txt::Cuestionario);
+    BConsejoAsis.Hint = T(txt::DescubreQueTeConviene);
+    BotCerrar.Caption = BotCerrar2.Caption = T(txt::Cerrar);
+    BotRetroAsis.Caption = T(txt::Volver);
 
     auto subtitulos = [](std::initializer_list<const ui::Button*> bs) {
         std::string s;
@@ -247,8 +247,8 @@ void TForm5::Textos() {
     };
     Image2.Hint = subtitulos({&BGarantia, &BDejar, &BotDiversi});
     Image3.Hint = subtitulos({&BtGM, &Biti, &CatTit});
-    Image4.Hint = Lineas(466, 471);
-    Image6.Hint = T(484);
+    Image4.Hint = Lineas(txt::TuCamino, txt::TuCamino6);
+    Image6.Hint = T(txt::PasarelasFpUniversidad);
     Image7.Hint = subtitulos({&BiCar, &BFpTitGsAsis, &BitiB, &CatTitB});
     Image8.Hint = BConsejoAsis.Caption;
 }

@@ -29,11 +29,11 @@ std::string Lineas(int desde, int hasta) {
     return s;
 }
 
-std::string Introduccion() { return Lineas(457, 465); }
+std::string Introduccion() { return Lineas(txt::AsistenteHola1, txt::AsistenteHola9); }
 
-std::array<std::string, 3> TextosEso() { return {Lineas({498, 499}), T(492), Lineas({485, 486})}; }
+std::array<std::string, 3> TextosEso() { return {Lineas({txt::NoLoTienesClaro, txt::HazUnCuestionario}), T(txt::EstudiosQuePuedesSeguir), Lineas({txt::OtrasSalidas, txt::SiLaEsoSeComplica})}; }
 
-std::array<std::string, 3> TextosBachillerato() { return {Lineas({498, 499}), T(492), T(484)}; }
+std::array<std::string, 3> TextosBachillerato() { return {Lineas({txt::NoLoTienesClaro, txt::HazUnCuestionario}), T(txt::EstudiosQuePuedesSeguir), T(txt::PasarelasFpUniversidad)}; }
 
 std::vector<std::string> LineasDeTema(const g::Tabla75& informa, int tema) {
     std::vector<std::string> v;
@@ -51,12 +51,12 @@ std::vector<std::string> ListaDiversificacion(const g::Tabla75& informa) { retur
 
 std::vector<std::string> ListaFpUniversidad() {
     std::vector<std::string> v;
-    for (int n = 711; n <= 715; ++n) v.push_back(T(n));
+    for (int n = txt::DesdeFpSuperior1; n <= txt::DesdeFpSuperior5; ++n) v.push_back(T(n));
     return v;
 }
 
 std::vector<std::string> ListaMedioASuperior(const g::Tabla75& informa) {
-    std::vector<std::string> v{T(480), T(481), T(482), "", T(483)};
+    std::vector<std::string> v{T(txt::PasarelaMedioSuperior1), T(txt::PasarelaMedioSuperior2), T(txt::PasarelaMedioSuperior3), "", T(txt::PasarelaMedioSuperior4)};
     for (auto& l : LineasDeTema(informa, 19)) v.push_back(std::move(l));
     return v;
 }

@@ -42,11 +42,11 @@ TBuscar::TBuscar(ui::Application& app) : ui::Form(app, "TBuscar") {
     KeyPreview = true;
     AspectoComun(*this);
     color = C(g::ColorCrema);
-    Caption = T(768);
+    Caption = T(txt::Buscar);
 
     LabelBuscar.SetBounds(16, 12, kAncho - 32, 22);
     LabelBuscar.Transparent = true;
-    LabelBuscar.Caption = T(769);
+    LabelBuscar.Caption = T(txt::EscribeParteNombre);
     EditBuscar.SetBounds(16, 38, kAncho - 32, 28);
     EditBuscar.MaxLength = kLargoBusqueda;
     EditBuscar.font.bold = false;
@@ -61,16 +61,16 @@ TBuscar::TBuscar(ui::Application& app) : ui::Form(app, "TBuscar") {
     LabelNinguno.Transparent = true;
     LabelNinguno.WordWrap = true;
     LabelNinguno.font.color = ui::colores::Maroon;
-    LabelNinguno.Caption = T(772);
+    LabelNinguno.Caption = T(txt::NingunEstudio);
     LabelNinguno.Hide();
     LabelTeclas.SetBounds(16, 394, kAncho - 160, 44);
     LabelTeclas.Transparent = true;
     LabelTeclas.WordWrap = true;
     LabelTeclas.font.bold = false;
     LabelTeclas.font.size = 9;
-    LabelTeclas.Caption = T(774);
+    LabelTeclas.Caption = T(txt::AyudaBuscar);
     BotCerrar.SetBounds(kAncho - 136, 400, 120, 33);
-    BotCerrar.Caption = T(82);
+    BotCerrar.Caption = T(txt::Volver);
     BotCerrar.Cancel = true;
 
     onKeyDown = [this](int& k, ui::Shift s) { FormKeyDown(k, s); };
@@ -115,11 +115,11 @@ const buscar::Indice& TBuscar::Indice() {
 
 std::string TBuscar::NombreTipo(Tipo t) {
     switch (t) {
-    case Tipo::Grado: return T(770);
-    case Tipo::Superior: return T(513);
-    case Tipo::Medio: return T(512);
-    case Tipo::Programa: return T(172);
-    case Tipo::Certificado: return T(771);
+    case Tipo::Grado: return T(txt::GradoBusqueda);
+    case Tipo::Superior: return T(txt::FpSuperiorCorto);
+    case Tipo::Medio: return T(txt::FpMedio);
+    case Tipo::Programa: return T(txt::Pcpi);
+    case Tipo::Certificado: return T(txt::Certificado);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "principal.h"
 
+#include "ajustes.h"
 #include "buscar.h"
 #include "comun.h"
 
@@ -31,7 +32,7 @@ void Tform0::FormCloseQuery(bool& puede) {
     for (int i = 0; i < 4; ++i) enMarcha[i] = timers[i]->Enabled(), timers[i]->Stop();
     const bool andaba = guiaAnda_;
     guiaAnda_ = false;
-    if (app.MessageBox(T(49), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
+    if (app.MessageBox(T(txt::SalirDelPrograma), "", ui::MsgKind::YesNoQuestion) == ui::mr::Yes) {
         g::FalloArranque = true;
         g::LiberarGlobales();
         puede = true;
@@ -100,9 +101,9 @@ void Tform0::ButtonGrabarClick() {
     if (cat.Checked()) nuevo = 1;
     if (gal.Checked()) nuevo = 2;
     if (eus.Checked()) nuevo = 3;
-    const g::ResultadoGrabar r = g::GrabarIdioma(nuevo);
-    if (r != g::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
-    const std::string aviso = g::MensajeDeGrabar(r);
+    const ajustes::ResultadoGrabar r = ajustes::GrabarIdioma(nuevo);
+    if (r != ajustes::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
+    const std::string aviso = ajustes::MensajeDeGrabar(r);
     if (!aviso.empty()) app.ShowMessage(aviso);
     ButtonRetroConfClick();
 }

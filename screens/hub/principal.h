@@ -92,8 +92,9 @@ public:
     static constexpr ui::Color kResaltePuerta = ui::Color::Rgb(0x800000);
     static constexpr ui::Color kResalteCartel = ui::Color::Rgb(0x0000A0);
 
-    // What each door opens, set by whoever creates the target screens:
-    // returns false while that screen does not exist yet.
+    // What each door opens, set by the room when it is made (Enganchar,
+    // principal_enganches.cpp): each finds its screen when used and returns
+    // false while that screen does not exist yet.
     std::array<std::function<bool()>, 12> AbrirPuerta;
     std::function<bool()> AbrirCertificados, AbrirLomce;
 
@@ -112,6 +113,8 @@ public:
     bool Animando() const;
 
 private:
+    // Sets the doors and the hooks the areas call (enganches.h).
+    void Enganchar();
     void AbrirPuertaCon(ui::Label& l, int puerta);
     void Restaurar(const ui::Bitmap& guardado, int x, int y);
     void Guardar(ui::Bitmap& destino, int x, int y);

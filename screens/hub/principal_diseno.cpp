@@ -66,7 +66,7 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     }
     Label12.SetBounds(12, 178, 280, 40);
     Label12.WordWrap = true;
-    Label12.Caption = T(765);
+    Label12.Caption = T(txt::IdiomaAlVolverAAbrir);
     ButtonGrabar.SetBounds(12, 226, 150, 33);
     ButtonGrabar.Caption = "Grabar cambios";
     ButtonRetroConf.SetBounds(176, 226, 116, 33);
@@ -112,6 +112,8 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     TimerTexto.onTimer = [this] { TimerTextoTimer(); };
     TimerPuerta.onTimer = [this] { TimerPuertaTimer(); };
     TimerZoom.onTimer = [this] { TimerZoomTimer(); };
+    // What the doors open, and what the areas ask of the room.
+    Enganchar();
 
     FormCreate();
 }
@@ -167,41 +169,41 @@ void Tform0::FormCreate() {
     altoTesela_ = fondo_.Empty() ? 305 : fondo_.Height();
 
     // 4. Doors: captions and hints.
-    LabelCarreras.Caption = T(84);
-    LabelCarreras.Hint = Lineas({T(306), T(551), ""});
-    LabelCat.Caption = T(103);
-    LabelCat.Hint = T(224);
-    LabelFpS.Caption = T(513);
-    LabelFpS.Hint = Lineas({T(318), T(316), T(317)});
-    LabelIti.Caption = T(21);
-    LabelIti.Hint = Lineas({T(179), T(180)});
-    LabelFPM.Caption = T(512);
-    LabelFPM.Hint = Lineas({T(113), T(154), T(155), T(156), T(157), T(158), T(159)});
-    LabelFPip.Caption = Lineas({T(514), T(172), ""});
-    LabelFPip.Hint = Lineas({T(172), T(584)});
+    LabelCarreras.Caption = T(txt::GradosUniversitarios);
+    LabelCarreras.Hint = Lineas({T(txt::GradosUniversidadesNotas), T(txt::Masteres), ""});
+    LabelCat.Caption = T(txt::CatalogoTitulos);
+    LabelCat.Hint = T(txt::TitulosFpGradosCertificados);
+    LabelFpS.Caption = T(txt::FpSuperiorCorto);
+    LabelFpS.Hint = Lineas({T(txt::FormacionProfesional), T(txt::TitulosGradoSuperior), T(txt::DondeSeEstudia)});
+    LabelIti.Caption = T(txt::Itinerarios);
+    LabelIti.Hint = Lineas({T(txt::PistaMaterias1), T(txt::PistaMaterias2)});
+    LabelFPM.Caption = T(txt::FpMedio);
+    LabelFPM.Hint = Lineas({T(txt::FpGradoMedio), T(txt::PistaFpMedio1), T(txt::PistaFpMedio2), T(txt::PistaFpMedio3), T(txt::PistaFpMedio4), T(txt::PistaFpMedio5), T(txt::PistaFpMedio6)});
+    LabelFPip.Caption = Lineas({T(txt::Programas), T(txt::Pcpi), ""});
+    LabelFPip.Hint = Lineas({T(txt::Pcpi), T(txt::DondeSeImpartenPregunta)});
     // The questionnaires' captions are whole words that the label wraps:
     // halves of a word on two lines read as two words.
-    LabelProfe.Caption = T(860);
-    LabelProfe.Hint = T(641);
-    LabelCuesB.Caption = T(861);
-    LabelCuesB.Hint = Lineas({T(305), T(301), T(302)});
-    LabelCuesE.Caption = T(862);
-    LabelCuesE.Hint = Lineas({T(305), T(509) + " " + T(510)});
-    LabelAsistente.Caption = T(6);
-    LabelConfig.Caption = Lineas({T(121), T(396)});
-    LabelDejar.Caption = Lineas({T(587), T(588)});
-    LabelDejar.Hint = T(580);
-    ImageDejar.Hint = T(580);
+    LabelProfe.Caption = T(txt::TituloCuestionarioProfesiones);
+    LabelProfe.Hint = T(txt::QueProfesionTeAtrae);
+    LabelCuesB.Caption = T(txt::CuestionarioParaOrientarte);
+    LabelCuesB.Hint = Lineas({T(txt::CuestionarioDosPartes), T(txt::PrimeraParteCualidades), T(txt::SegundaParteIntereses)});
+    LabelCuesE.Caption = T(txt::CuestionarioParaEso);
+    LabelCuesE.Hint = Lineas({T(txt::CuestionarioDosPartes), T(txt::HabitosEstudio1) + " " + T(txt::HabitosEstudio2)});
+    LabelAsistente.Caption = T(txt::Asistente);
+    LabelConfig.Caption = Lineas({T(txt::Cambiar), T(txt::DeIdioma)});
+    LabelDejar.Caption = Lineas({T(txt::DejasDeEstudiar1), T(txt::DejasDeEstudiar2)});
+    LabelDejar.Hint = T(txt::CertificadosProfesionalidad);
+    ImageDejar.Hint = T(txt::CertificadosProfesionalidad);
     // The first two doors keep their hints off until the guide has spoken:
     // the bubble stands right under them.
     LabelCarreras.ShowHint = false;
     LabelCat.ShowHint = false;
-    BotRetroce.Caption = T(222);
+    BotRetroce.Caption = T(txt::BotonAcabar);
     BotRetroce.Show();
-    BotBuscar.Caption = T(768);
-    BotBuscar.Hint = T(773);
+    BotBuscar.Caption = T(txt::Buscar);
+    BotBuscar.Hint = T(txt::PistaBuscar);
     BotBuscar.ShowHint = true;
-    ButtonRetroConf.Caption = T(82);
+    ButtonRetroConf.Caption = T(txt::Volver);
 
     // 6 (fonts first, so that centring the school name measures the right one).
     AspectoComun(*this);
@@ -263,8 +265,8 @@ void Tform0::FormCreate() {
     LabelAno.Left = 512 - LabelAno.Width / 2;  // under the school's name
 
     // 5. The guide's two speeches.
-    LabelBocadillo1.Caption = Lineas({T(264), "Tasmira.", T(175) + " " + g::kCurso + "."});
-    labelBocadillo2.Caption = Lineas({T(16), T(265), T(266), T(267)});
+    LabelBocadillo1.Caption = Lineas({T(txt::BocadilloSaludo), "Tasmira.", T(txt::Curso) + " " + g::kCurso + "."});
+    labelBocadillo2.Caption = Lineas({T(txt::HazClicPuerta), T(txt::BocadilloPuerta2), T(txt::BocadilloPuerta3), T(txt::BocadilloPuerta4)});
 
     // 7. Hints for the whole application, and the font adjustment.
     app.HintHidePause = 30000;

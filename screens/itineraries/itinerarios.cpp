@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "comun.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
 
 using namespace pantallas;
@@ -118,10 +118,10 @@ void TForm2::DibujarPaso(ui::Canvas& c, int paso) {
             DibujarCaja(c, {1, 31, 4, 77}, true);
             for (Caja k : kCajas) DibujarCaja(c, k, false);
             Divisoria(c, 232, 300, 548, 300);
-            Texto(c, 2, 43, T(89));
+            Texto(c, 2, 43, T(txt::ItinerariosDespuesEso));
             // "Tus Programas" down the narrow box in two columns, a word
             // each, so that it stays inside (rows 4 to 12).
-            const std::string palabras[] = {T(341), T(514)};
+            const std::string palabras[] = {T(txt::Tus), T(txt::Programas)};
             for (int p = 0; p < 2; ++p) {
                 const std::size_t n = std::min<std::size_t>(g::ContarCaracteres(palabras[p]), 9);
                 for (std::size_t i = 0; i < n; ++i) {
@@ -129,51 +129,51 @@ void TForm2::DibujarPaso(ui::Canvas& c, int paso) {
                     TextoEn(c, it::XColumna(27) + 3 + 14 * p, it::YFila(static_cast<int>(4 + i)) + 1, letra, true);
                 }
             }
-            Texto(c, 19, 28, NumeroDeCurso(T(87)));
-            Texto(c, 29, 28, NumeroDeCurso(T(86)));
+            Texto(c, 19, 28, NumeroDeCurso(T(txt::SegundoBachillerato)));
+            Texto(c, 29, 28, NumeroDeCurso(T(txt::PrimeroBachillerato)));
             Texto(c, 36, 28, "4");
-            for (int i = 1; i <= 3; ++i) Texto(c, 37 + i, 28, it::Columnas(T(2), static_cast<std::size_t>(i), static_cast<std::size_t>(i)), true);
+            for (int i = 1; i <= 3; ++i) Texto(c, 37 + i, 28, it::Columnas(T(txt::Eso), static_cast<std::size_t>(i), static_cast<std::size_t>(i)), true);
             Texto(c, 42, 28, "3");
             break;
         }
         case 1:
-            Texto(c, 30, 31, it::Primeros(T(88), 5) + ".");
-            Texto(c, 32, 31, T(92));
-            Texto(c, 4, 32, T(92), true);
+            Texto(c, 30, 31, it::Primeros(T(txt::EtapaBachillerato), 5) + ".");
+            Texto(c, 32, 31, T(txt::Artes));
+            Texto(c, 4, 32, T(txt::Artes), true);
             break;
         case 2:
         case 3:
             if (paso == 2) {
-                Texto(c, 4, 37, Mitad(93, 1), true);
-                Texto(c, 5, 38, Mitad(93, 2), true);
+                Texto(c, 4, 37, Mitad(txt::ColumnaHumanidades, 1), true);
+                Texto(c, 5, 38, Mitad(txt::ColumnaHumanidades, 2), true);
             } else {
-                Texto(c, 4, 43, Mitad(94, 1), true);
-                Texto(c, 5, 43, Mitad(94, 2), true);
+                Texto(c, 4, 43, Mitad(txt::ColumnaSociales, 1), true);
+                Texto(c, 5, 43, Mitad(txt::ColumnaSociales, 2), true);
             }
-            Texto(c, 30, 38, T(88));
-            Texto(c, 31, 38, T(97));
-            Texto(c, 33, 39, T(98));
+            Texto(c, 30, 38, T(txt::EtapaBachillerato));
+            Texto(c, 31, 38, T(txt::Humanidades));
+            Texto(c, 33, 39, T(txt::YCienciasSociales));
             break;
         case 4:
-            Texto(c, 4, 53, T(99) + " - " + T(96), true);
-            Texto(c, 5, 51, Mitad(95, 1), true);
+            Texto(c, 4, 53, T(txt::Ciencias) + " - " + T(txt::Tecnologia), true);
+            Texto(c, 5, 51, Mitad(txt::ColumnaSaludTecnologia, 1), true);
             break;
         case 5:
-            Texto(c, 5, 57, Mitad(95, 2), true);
-            Texto(c, 30, 55, T(88));
-            Texto(c, 32, 51, T(99));
+            Texto(c, 5, 57, Mitad(txt::ColumnaSaludTecnologia, 2), true);
+            Texto(c, 30, 55, T(txt::EtapaBachillerato));
+            Texto(c, 32, 51, T(txt::Ciencias));
             break;
         case 6:
-            Texto(c, 5, 62, T(99), true);
-            Texto(c, 32, 59, T(96));
+            Texto(c, 5, 62, T(txt::Ciencias), true);
+            Texto(c, 32, 59, T(txt::Tecnologia));
             break;
         case 7:
-            Texto(c, 13, 71, T(512), true);
-            Texto(c, 30, 70, it::Primeros(T(85), 8) + ".");
-            Texto(c, 32, 70, it::Primeros(T(106), 8) + ".");
-            Texto(c, 39, 63, T(555));
-            Texto(c, 39, 74, T(554));
-            Texto(c, 15, 46, T(111), true);
+            Texto(c, 13, 71, T(txt::FpMedio), true);
+            Texto(c, 30, 70, it::Primeros(T(txt::Ciclos), 8) + ".");
+            Texto(c, 32, 70, it::Primeros(T(txt::Formativos), 8) + ".");
+            Texto(c, 39, 63, T(txt::Diversificacion));
+            Texto(c, 39, 74, T(txt::PcpiEtapa));
+            Texto(c, 15, 46, T(txt::Pau), true);
             break;
         default:
             for (int p = 0; p <= 7; ++p) DibujarPaso(c, p);
@@ -433,8 +433,7 @@ void TForm2::TimerAyudaTimer() {
     ++ContadorAyuda;
     if (ContadorAyuda <= 8) {
         LabelAyu[static_cast<std::size_t>(ContadorAyuda)]->Caption = LineasAyuda[static_cast<std::size_t>(ContadorAyuda)];
-        if (Tform0* hub = app.Find<Tform0>())
-            if (const ui::Bitmap* f = hub->ImageList1.frames.Frame(ContadorAyuda - 1)) chica.Picture = *f;
+        if (const ui::Bitmap* f = FotogramaGuia(app, ContadorAyuda - 1)) chica.Picture = *f;
     }
     if (ContadorAyuda >= 8) TimerAyuda.Stop();
 }

@@ -2,10 +2,10 @@
 // details of a ranked itinerary, the printed and saved report.
 #include <algorithm>
 
+#include "ajustes.h"
+#include "aviso.h"
 #include "cargadores.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
 #include "informe.h"
 #include "itinerarios.h"
 
@@ -32,20 +32,20 @@ void TForm2::Preparar() {
     PanelCar.Hide();
     ResultadosVisibles = false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&PanelCuestio, &Gcuestio, &BotResCues, &AcabarCues}) c->Show();
-    BotResCues.Caption = T(45);
-    grabar.Caption = T(20);
-    BotCerrar.Caption = T(13);
-    BotImpTit.Caption = T(274);
-    AcabarCues.Caption = T(222);
+    BotResCues.Caption = T(txt::VerResultados);
+    grabar.Caption = T(txt::GuardarResultados);
+    BotCerrar.Caption = T(txt::Cerrar);
+    BotImpTit.Caption = T(txt::ImprimirEstaLista);
+    AcabarCues.Caption = T(txt::BotonAcabar);
     // "Continuar": the button leads on to the second part or, below 5, to
     // the FP questionnaire, never to the university.
-    BotContinuar.Caption = T(44);
+    BotContinuar.Caption = T(txt::Continuar);
     BotContinuar.Hide();
     grabar.Hide();
     ImpResul.Hide();
     if (CuestionarioAcabado && CuestionarioCargado) {
         TForm4* caja = app.Find<TForm4>();
-        if (caja && caja->Preguntar(T(329))) {
+        if (caja && caja->Preguntar(T(txt::EmpezarDeNuevo))) {
             CuestionarioAcabado = false;
             CuestionarioCargado = false;
             g::NombreAlumno.clear();
@@ -67,8 +67,8 @@ void TForm2::Preparar() {
     }
     CuestionarioCargado = true;
     if (!(AsistenteEnMarcha && AsistenteEnMarcha())) SetFocus(&Gcuestio);
-    Gcuestio.Cell(0, 0) = T(52);
-    Gcuestio.Cell(1, 0) = T(37);
+    Gcuestio.Cell(0, 0) = T(txt::Cuestionario);
+    Gcuestio.Cell(1, 0) = T(txt::TuRespuesta);
     Gcuestio.Cell(2, 0) = "Not";
     if (!SegundaParte) Respuestas.filas.assign(1, it::Pregunta{});
     const int desde = SegundaParte ? it::kPrimeraParte + 1 : 1;
@@ -116,7 +116,7 @@ void TForm2::BotResCuesClick() {
         PanelCar.Hide();
         ListresCues.Hide();
         Gcuestio.Show();
-        BotResCues.Caption = T(45);
+        BotResCues.Caption = T(txt::VerResultados);
         grabar.Hide();
         ImpResul.Hide();
         ResultadosVisibles = false;
@@ -128,8 +128,8 @@ void TForm2::BotResCuesClick() {
     PanelMenu.Hide();
     Gcuestio.Hide();
     ListresCues.Show();
-    BotResCues.Caption = T(328);
-    ImpResul.Caption = T(273);
+    BotResCues.Caption = T(txt::RevisarRespuestas);
+    ImpResul.Caption = T(txt::ImprimirResultados);
     NotaFinal = it::Nota(Respuestas);
     const it::Grupos grupos = it::GruposDelCatalogo();
     if (SoloPrimeraParte) {
@@ -191,7 +191,7 @@ void TForm2::BotImpTitMouseUp() {
     if (LineasDetalle.empty()) return;
     g::TablaInforme& t = g::Informe(1);
     t[0] = LineasDetalle[0];
-    t[1] = std::string(13, ' ') + T(190);
+    t[1] = std::string(13, ' ') + T(txt::Titulos);
     int n = 1;
     for (std::size_t i = 1; i < LineasDetalle.size() && n < g::kLineasInforme; ++i) t[static_cast<std::size_t>(++n)] = LineasDetalle[i];
     g::Negritas().Vaciar();
@@ -235,7 +235,7 @@ bool TForm2::InformeListo() {
         if (!caja) return false;
         std::string nombre;
         do {
-            if (!caja->PedirNombre(T(339), "", nombre)) return false;
+            if (!caja->PedirNombre(T(txt::EscribeTuNombre), "", nombre)) return false;
         } while (g::Recortar(nombre).empty());
         g::NombreAlumno = it::Primeros(it::Primeros(nombre, 45) + "-" + std::to_string(Curso) + "º de ESO", 45);
     }
@@ -263,7 +263,7 @@ void TForm2::grabarClick() {
     const auto ruta = app.SaveDialog(o);
     if (!ruta) return;
     if (!g::EscribirFicheroEntero(*ruta, it::TextoGuardado(g::NombreAlumno, LineasResultado), g::Enlace::Sustituir)) {
-        g::Avisar(g::kMsgNoGraba);
+        g::Avisar(ajustes::kMsgNoGraba);
         return;
     }
     Ayuda(20);

@@ -228,33 +228,33 @@ void TForm2::Refrescar() {
         l->font.color = C(g::ColorTexto);
         l->ShadowColor = ui::colores::White;
     }
-    LabelAno.Caption = T(175) + "\r2013/14";
+    LabelAno.Caption = T(txt::Curso) + "\r2013/14";
     LabelAno.font.size = 33;
     const std::string centro = g::QuitarBlancosFinales(g::NombreCentro);
     const std::size_t n = g::ContarCaracteres(centro);
     LabelNom.Caption = centro;
     LabelNom.font.size = n > 45 ? 16 : n >= 36 ? 18 : n >= 26 ? 20 : 22;
 
-    Caption = T(338) + "  " + g::NombreCentro;
-    BotItinerarios.Caption = T(21);
-    botCuestio.Caption = T(52);
-    BitAcabarLogse.Caption = T(82);
-    BotCuestio1.Hint = T(3);
-    BotCuestio2.Hint = T(4);
-    BotCuestio3.Hint = T(75);
-    BotCuestio1.Caption = T(76);
-    BotCuestio2.Caption = T(77);
-    BotCuestio3.Caption = T(91);
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    BotItinerarios.Caption = T(txt::Itinerarios);
+    botCuestio.Caption = T(txt::Cuestionario);
+    BitAcabarLogse.Caption = T(txt::Volver);
+    BotCuestio1.Hint = T(txt::PistaDosPartes);
+    BotCuestio2.Hint = T(txt::PistaElegirCiclo);
+    BotCuestio3.Hint = T(txt::SoloPrimeraParte);
+    BotCuestio1.Caption = T(txt::CuestionarioCompleto);
+    BotCuestio2.Caption = T(txt::CuestionarioInteresesFp);
+    BotCuestio3.Caption = T(txt::CuestionarioSoloPrimeraParte);
     LabelGM.Caption = "El cuestionario de grado medio todavía no está disponible aquí.";
     LabelGM.font.bold = false;
     LabelGM.font.size = 9;
-    LabelAviso.Caption = T(283);
-    botContextual.Caption = T(43);
-    BotCerrarV.Caption = T(13);
-    BotCerrarEx.Caption = T(13);
-    BotCerrarExplica.Caption = T(82);
-    BotExplica.Caption = T(263);
-    LabelNota.Caption = T(672) + " " + T(125);
+    LabelAviso.Caption = T(txt::PulsaParaVerEstudios);
+    botContextual.Caption = T(txt::MasInformacion);
+    BotCerrarV.Caption = T(txt::Cerrar);
+    BotCerrarEx.Caption = T(txt::Cerrar);
+    BotCerrarExplica.Caption = T(txt::Volver);
+    BotExplica.Caption = T(txt::MeHePerdido);
+    LabelNota.Caption = T(txt::Nota) + " " + T(txt::HablaConTuTutor);
     // The diagram: stages (FP and PCPI in cream, the exams in green) and captions.
     for (std::size_t i = 0; i < Etapas.size(); ++i) {
         Etapas[i]->Caption = it::TextoEtapa(static_cast<int>(i));
@@ -265,14 +265,14 @@ void TForm2::Refrescar() {
         NotasExplica[i]->font.size = 8;
         NotasExplica[i]->font.bold = false;
     }
-    LabelFamilias.Caption = T(575);
-    BotGradoMedio.Caption = T(113);
+    LabelFamilias.Caption = T(txt::FamiliasProfesionales);
+    BotGradoMedio.Caption = T(txt::FpGradoMedio);
     // An arrow's hint names where it leads; out of the exam, "No" leads to FP.
     const auto& flechas = it::Flechas();
     for (std::size_t i = 0; i < flechas.size() && i < FlechasExplica.size(); ++i) {
         const std::string a = it::TextoEtapa(flechas[i].hasta);
-        FlechasExplica[i]->Hint = flechas[i].desde == 6 && flechas[i].hasta == 7 ? T(140) + ": " + a : a;
+        FlechasExplica[i]->Hint = flechas[i].desde == 6 && flechas[i].hasta == 7 ? T(txt::No) + ": " + a : a;
     }
-    BotImpTit.Caption = T(274);
+    BotImpTit.Caption = T(txt::ImprimirEstaLista);
     for (int k = 2; k <= it::kNodos; ++k) Nodos[static_cast<std::size_t>(k)]->Hint = it::PistaDe(k);
 }

@@ -99,7 +99,7 @@ std::vector<std::string> Informacion(int tema, bool conComunes) {
         if (cod == clave || (conComunes && tema >= 20 && tema <= 29 && cod == "20")) v.push_back(Trim(Columnas(l, 3, 60)));
     }
     if (tema == 99) {
-        v.push_back(T(580));
+        v.push_back(T(txt::CertificadosProfesionalidad));
         v.emplace_back();
         for (int s = 562; s <= 568; ++s) v.push_back(T(s));
     }
@@ -131,12 +131,12 @@ std::vector<std::string> Materias(const std::string& cabecera, const GrupoMateri
 
 std::vector<std::string> EstudiosDeRama(int rama, const std::string& cabecera) {
     const auto& cat = g::Cat();
-    std::vector<std::string> v{T(58), "-" + cabecera, T(168), T(169), "", T(170), ""};
+    std::vector<std::string> v{T(txt::QuePuedesEstudiarDespues), "-" + cabecera, T(txt::ConEsteItinerario1), T(txt::ConEsteItinerario2), "", T(txt::GradosDeEstaRama), ""};
     const int buscada = rama == 0 ? 1 : rama;
     for (int i = 1; i <= cat.carreran.cuenta && i <= registros::kGrados; ++i)
         if (cat.datgrados.r.en(static_cast<std::size_t>(i), registros::GradoCampo::rama) == buscada)
             v.push_back(Trim(cat.carreran.linea(i)));
-    v.insert(v.end(), {"", std::string(7, ' ') + std::string(12, '-'), "", T(171), ""});
+    v.insert(v.end(), {"", std::string(7, ' ') + std::string(12, '-'), "", T(txt::CiclosFpGradoSuperiorRama), ""});
     const auto& fps = Datos().fps;
     const std::size_t k = static_cast<std::size_t>(rama + 1);
     for (int i = 1; i <= fps.cuenta; ++i) {
@@ -207,8 +207,8 @@ Accion AccionDe(int nodo) {
             for (const auto& p : Planes())
                 if (p.nodo == nodo) a.tipo = Accion::Tipo::Plan, a.plan = p.plan;
     }
-    if (nodo == 29 || nodo == 36) a.cabecera = T(99) + " " + T(104);
-    if (nodo == 30 || nodo == 31) a.cabecera = T(99) + " " + T(105);
+    if (nodo == 29 || nodo == 36) a.cabecera = T(txt::Ciencias) + " " + T(txt::Salud);
+    if (nodo == 30 || nodo == 31) a.cabecera = T(txt::Ciencias) + " " + T(txt::Tecnologicas);
     return a;
 }
 
@@ -242,18 +242,18 @@ Plan PlanImpreso(int plan) {
     Plan r;
     for (const auto& p : Planes()) {
         if (p.plan != plan) continue;
-        std::vector<std::string> v{g::NombreCentro, "", T(66)};
+        std::vector<std::string> v{g::NombreCentro, "", T(txt::PlanDeEstudiosBachillerato)};
         if (p.h1) v.insert(v.end(), {"", T(p.h1), "", T(p.h2)});
         auto seccion = [&v](const std::vector<std::string>& cuerpo) {
             v.insert(v.end(), {"", std::string(5, ' ') + std::string(18, '-'), ""});
             v.insert(v.end(), cuerpo.begin(), cuerpo.end());
         };
         if (p.p1.curso) {
-            auto a = Materias(T(73), p.p1, &p.p2);
-            a.insert(a.begin(), T(56));
+            auto a = Materias(T(txt::MateriasItinerario), p.p1, &p.p2);
+            a.insert(a.begin(), T(txt::MateriasPrimerCurso));
             seccion(a);
-            auto b = Materias(T(73), p.s1, &p.s2);
-            b.insert(b.begin(), T(57));
+            auto b = Materias(T(txt::MateriasItinerario), p.s1, &p.s2);
+            b.insert(b.begin(), T(txt::MateriasSegundoCurso));
             seccion(b);
         }
         auto info = Informacion(p.tema);
@@ -261,11 +261,11 @@ Plan PlanImpreso(int plan) {
             const auto mas = Informacion(19);
             info.insert(info.end(), mas.begin(), mas.end());
         }
-        info.insert(info.begin(), T(72));
+        info.insert(info.begin(), T(txt::InformacionItinerario));
         seccion(info);
         if (p.rama >= 0) seccion(EstudiosDeRama(p.rama, T(p.h2)));
         if (v.size() > 1100) v.resize(1100);
-        r.titulo = p.h2 ? T(p.h2) : T(72);
+        r.titulo = p.h2 ? T(p.h2) : T(txt::InformacionItinerario);
         r.lineas = std::move(v);
     }
     return r;
@@ -316,23 +316,23 @@ const std::array<Etapa, kEtapas>& Etapas() {
 
 std::string TextoEtapa(int etapa) {
     switch (etapa) {
-        case 0: return "2º " + T(2);
-        case 1: return "3º " + T(2);
-        case 2: return "4º " + T(2);
-        case 3: return T(555);
-        case 4: return T(88);
-        case 5: return T(512);
-        case 6: return T(111);
-        case 7: return T(513);
-        case 8: return T(522);
-        case 9: return "+" + T(536);
-        case 10: return "4º " + T(555);
-        case 11: return T(172) + " 1 " + T(175);
-        case 12: return T(172) + " 2 " + T(175);
-        case 13: return T(172) + " 2 " + T(308);
+        case 0: return "2º " + T(txt::Eso);
+        case 1: return "3º " + T(txt::Eso);
+        case 2: return "4º " + T(txt::Eso);
+        case 3: return T(txt::Diversificacion);
+        case 4: return T(txt::EtapaBachillerato);
+        case 5: return T(txt::FpMedio);
+        case 6: return T(txt::Pau);
+        case 7: return T(txt::FpSuperiorCorto);
+        case 8: return T(txt::GradoCorto);
+        case 9: return "+" + T(txt::PauEtapa);
+        case 10: return "4º " + T(txt::Diversificacion);
+        case 11: return T(txt::Pcpi) + " 1 " + T(txt::Curso);
+        case 12: return T(txt::Pcpi) + " 2 " + T(txt::Curso);
+        case 13: return T(txt::Pcpi) + " 2 " + T(txt::Cursos);
         case 14:
-        case 15: return T(92);
-        case 16: return "+" + T(536);
+        case 15: return T(txt::Artes);
+        case 16: return "+" + T(txt::PauEtapa);
     }
     return {};
 }
@@ -367,12 +367,12 @@ const std::vector<Rotulo>& Rotulos() {
 std::string TextoRotulo(int rotulo) {
     switch (rotulo) {
         case 0:
-        case 1: return T(537);
+        case 1: return T(txt::ConTituloEso);
         case 2:
-        case 3: return T(538);
-        case 4: return T(111) + " " + T(140);
-        case 5: return "4 " + T(308);
-        case 6: return "2 " + T(308);
+        case 3: return T(txt::SinTituloEso);
+        case 4: return T(txt::Pau) + " " + T(txt::No);
+        case 5: return "4 " + T(txt::Cursos);
+        case 6: return "2 " + T(txt::Cursos);
     }
     return {};
 }
@@ -429,7 +429,7 @@ std::vector<std::string> ExplicacionDe(int icono) {
         case 25:
             for (int t : {30, 20, 21, 22, 24, 25, 26, 23}) tema(t);
             break;
-        case 21: v = {T(501), T(575)}; break;
+        case 21: v = {T(txt::Modulos), T(txt::FamiliasProfesionales)}; break;
         case 23: cabecera(2); tema(16); break;
         case 32: cabecera(9); tema(28); break;
         default: {

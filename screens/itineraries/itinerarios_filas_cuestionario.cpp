@@ -197,7 +197,7 @@ Analisis AnalizarCompleto(const Respuestas& r, const Grupos& gr) {
         a.recomendacion2.clear();
         a.segunda = 0;
     } else {
-        a.recomendacion2 = T(123) + " " + r2;
+        a.recomendacion2 = T(txt::OtraOpcion) + " " + r2;
         a.segunda = a.segundo;
     }
     return a;
@@ -215,23 +215,23 @@ std::vector<std::string> ResultadosCompletos(const Analisis& a, double nota, con
     std::vector<std::string> v;
     v.push_back(std::string(7, ' ') + Itinerar(21));
     v.emplace_back();
-    v.push_back(T(124));
-    v.push_back(T(nota >= 5 ? 142 : 146));
-    v.push_back(T(nota >= 5 ? 143 : 147));
-    v.push_back(T(152) + " " + Cifra(nota));
+    v.push_back(T(txt::ResultadoCuestionario));
+    v.push_back(T(nota >= 5 ? txt::PerfilEncajaBachillerato : txt::ResultadoBajo1));
+    v.push_back(T(nota >= 5 ? txt::BuenosHabitosEstudio : txt::ResultadoBajo2));
+    v.push_back(T(txt::TuNotaCuestionario) + " " + Cifra(nota));
     v.push_back(kSubrayado);
     v.emplace_back();
-    v.push_back(T(153));
+    v.push_back(T(txt::TeRecomendamos));
     v.push_back(std::string(6, ' ') + a.recomendacion1);
     v.push_back(std::string(6, ' ') + a.recomendacion2);
     v.push_back(kSubrayado);
     v.emplace_back();
     v.push_back(std::string(8, ' ') + Consejo(1));
     v.push_back(SinBlancos(Consejo(4)) + std::string(9, ' ') + SinBlancos(Consejo(3)));
-    v.push_back("  " + T(240));
+    v.push_back("  " + T(txt::SeisItinerariosMejores));
     for (int i = 1; i <= 6; ++i) v.push_back(a.lineaA[static_cast<std::size_t>(i)]);
     v.emplace_back();
-    v.push_back("  " + T(394));
+    v.push_back("  " + T(txt::SegunSegundaParte));
     for (int i = 1; i <= 2; ++i) v.push_back(a.lineaB[static_cast<std::size_t>(i)]);
     v.push_back(kSubrayado);
     v.emplace_back();
@@ -269,20 +269,20 @@ PrimeraParte AnalizarPrimeraParte(const Respuestas& r, int enUso, double m, cons
         floja = maximo > 0 && suma * 10 / maximo < 6;
     }
     std::array<std::string, 7> l;
-    l[0] = T(124);
-    l[5] = "   " + T(125);
+    l[0] = T(txt::ResultadoCuestionario);
+    l[5] = "   " + T(txt::HablaConTuTutor);
     if (m > 6) {
-        l[1] = T(142), l[2] = T(143), l[6] = T(201);
+        l[1] = T(txt::PerfilEncajaBachillerato), l[2] = T(txt::BuenosHabitosEstudio), l[6] = T(txt::PulsaContinuarSegundaParte);
     } else if (m >= 5) {
-        l[1] = T(144);
-        if (floja) l[2] = T(145);
-        l[6] = T(201);
+        l[1] = T(txt::BachilleratoConConstancia);
+        if (floja) l[2] = T(txt::RevisaPuntosFlojos);
+        l[6] = T(txt::PulsaContinuarSegundaParte);
     } else if (m >= 4.4 && avisoLimite) {
-        for (int i = 1; i <= 4; ++i) l[static_cast<std::size_t>(i)] = T(145 + i);
+        for (int i = 1; i <= 4; ++i) l[static_cast<std::size_t>(i)] = T(txt::ResultadoBajo1 + i - 1);
         l[5].clear();
         avisoLimite = false;
     } else {
-        l[1] = T(150), l[2] = T(151), l[6] = T(202);
+        l[1] = T(txt::BachilleratoPuedeCostarte), l[2] = T(txt::CicloMedioPuedeEncajarte), l[6] = T(txt::PulsaContinuarCiclosFp);
     }
     PrimeraParte p;
     p.segundaParte = m >= 5;
@@ -301,7 +301,7 @@ std::vector<std::string> Detalles(int it) {
     std::vector<std::string> v{"   " + SinBlancos(Itinerar(it))};
     if (it != 11 && it != 12) {
         v.emplace_back();
-        v.push_back("- " + T(80));
+        v.push_back("- " + T(txt::CiclosFpGradoSuperior));
         for (int i = 1; i <= cat.fp.cuenta && i <= registros::kFilasFp; ++i)
             for (int e = 1; e <= 4; ++e)
                 if (cat.datfps.r.en(static_cast<std::size_t>(i), static_cast<std::size_t>(e)) == it) {
@@ -311,7 +311,7 @@ std::vector<std::string> Detalles(int it) {
     }
     if (it != 13) {
         v.emplace_back();
-        v.push_back("- " + T(84) + " " + T(46));
+        v.push_back("- " + T(txt::GradosUniversitarios) + " " + T(txt::Universidad));
         for (int i = 1; i <= cat.carreran.cuenta && i <= registros::kGrados; ++i) {
             const auto n = static_cast<std::size_t>(i);
             if (cat.datgrados.r.en(n, registros::GradoCampo::itinerario1) == it ||
@@ -320,7 +320,7 @@ std::vector<std::string> Detalles(int it) {
         }
     }
     if (it == 11) {
-        v.push_back(T(386));
+        v.push_back(T(txt::TambienPuedesEstudiar));
         v.emplace_back();
         for (int s = 387; s <= 389; ++s) v.push_back(T(s));
     }

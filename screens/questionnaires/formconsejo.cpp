@@ -1,10 +1,11 @@
 // TFormCon's handlers.
 #include "formconsejo.h"
 
+#include "ajustes.h"
+#include "aviso.h"
 #include "cargadores.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
 
 using namespace pantallas;
@@ -44,14 +45,13 @@ void TFormCon::FormShow() {
     NombreConsejo.clear();
     if (!CualidadesAbiertas && !InteresesAbiertos) return;
     TForm4* caja = app.Find<TForm4>();
-    if (!caja || !caja->Preguntar(T(329))) return;
+    if (!caja || !caja->Preguntar(T(txt::EmpezarDeNuevo))) return;
     // A fresh questionnaire: each list starts empty at its next opening.
     for (ui::Button* b : {&Menucua, &MenuGus, &MenuMedia}) {
         b->font.color = ui::colores::Black;
         b->font.italic = false;
     }
-    Tform0* hub = app.Find<Tform0>();
-    if (hub && hub->DesdeAsistente) Mostrar({&ListCua, &Listint}, false);
+    if (DesdeAsistente(app)) Mostrar({&ListCua, &Listint}, false);
     CualidadesAbiertas = InteresesAbiertos = false;
     CualidadPuntuada = InteresPuntuado = false;
     ElegidosCualidad.clear();
@@ -113,7 +113,7 @@ void TFormCon::VerResulClick() {
     (cua ? CualidadPuntuada : InteresPuntuado) = true;
     const consejo::Ranking r = consejo::Clasificar(puntos, n);
     (cua ? LineasCualidad : LineasInteres) = r.lineas;
-    PanelResCon.Caption = T(286) + "    " + T(cua ? 279 : 280);
+    PanelResCon.Caption = T(txt::TuClasificacionSegun) + "    " + T(cua ? 279 : 280);
     sobreMedias_ = false;
     MostrarVista(Vista::Ranking);
     LlenarRanking(r);
@@ -131,7 +131,7 @@ void TFormCon::MenuMediaClick() {
     const consejo::Ranking r = consejo::Clasificar(consejo::Medias(PuntosInteres, PuntosCualidad, n), n);
     LineasMedia = r.lineas;
     MostrarAyuda(8);
-    PanelResCon.Caption = T(288);
+    PanelResCon.Caption = T(txt::MediaDosPartes);
     sobreMedias_ = true;
     MostrarVista(Vista::Medias);
     LlenarRanking(r);
@@ -188,9 +188,9 @@ std::vector<std::string> TFormCon::PorqueDeFila(int fila) const {
     };
     const bool medias = sobreMedias_ || vista_ == Vista::Medias;
     if (medias || ParteActual == consejo::Parte::Cualidades)
-        parte(CualidadPuntuada, 279, ElegidosCualidad, listasCualidad_, textosCualidad_);
+        parte(CualidadPuntuada, txt::Cualidades, ElegidosCualidad, listasCualidad_, textosCualidad_);
     if (medias || ParteActual == consejo::Parte::Intereses)
-        parte(InteresPuntuado, 280, ElegidosInteres, listasInteres_, textosInteres_);
+        parte(InteresPuntuado, txt::Intereses, ElegidosInteres, listasInteres_, textosInteres_);
     return v;
 }
 
@@ -235,7 +235,7 @@ bool TFormCon::PedirNombre() {
     if (!caja) return false;
     std::string nombre = NombreConsejo;
     do {
-        if (!caja->PedirNombre(T(339), nombre, nombre)) return false;
+        if (!caja->PedirNombre(T(txt::EscribeTuNombre), nombre, nombre)) return false;
     } while (g::Recortar(nombre).empty());
     NombreConsejo = nombre;
     return true;
@@ -279,7 +279,7 @@ void TFormCon::grabarClick() {
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
         if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()), g::Enlace::Sustituir))
-            g::Avisar(g::kMsgNoGraba);
+            g::Avisar(ajustes::kMsgNoGraba);
     }
     MostrarAyuda(19);
 }
@@ -287,8 +287,7 @@ void TFormCon::grabarClick() {
 void TFormCon::MenuRetroConClick() {
     payuda.Hide();
     TimerAyuda.Stop();
-    Tform0* hub = app.Find<Tform0>();
-    if (hub && hub->DesdeAsistente && MostrarAsistente) MostrarAsistente();
+    if (DesdeAsistente(app) && MostrarAsistente) MostrarAsistente();
     else VolverAlInicio(app);
     Hide();
 }
@@ -317,6 +316,5 @@ void TFormCon::TimerAyudaTimer() {
         const int slot = t.lineas[LineaAyuda - 1];
         LabelAyu[static_cast<std::size_t>(LineaAyuda)]->Caption = slot ? T(slot) : std::string();
     }
-    if (Tform0* hub = app.Find<Tform0>())
-        if (const ui::Bitmap* b = hub->ImageList1.frames.Frame(LineaAyuda - 1)) chica.Picture = *b;
+    if (const ui::Bitmap* b = FotogramaGuia(app, LineaAyuda - 1)) chica.Picture = *b;
 }

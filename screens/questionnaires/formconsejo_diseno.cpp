@@ -97,18 +97,18 @@ void TFormCon::FormCreate() {
     listasCualidad_ = consejo::ListasDeParte(consejo::Parte::Cualidades);
     listasInteres_ = consejo::ListasDeParte(consejo::Parte::Intereses);
 
-    Caption = T(338) + "  " + g::NombreCentro;
-    Menucua.Caption = T(301);
-    MenuGus.Caption = T(302);
-    MenuMedia.Caption = T(303);
-    MenuRetroCon.Caption = T(82);
-    VerResul.Caption = T(287);
-    revisa.Caption = T(328);
-    acabarCua.Caption = T(511);
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    Menucua.Caption = T(txt::PrimeraParteCualidades);
+    MenuGus.Caption = T(txt::SegundaParteIntereses);
+    MenuMedia.Caption = T(txt::MediaDosPartesConsejo);
+    MenuRetroCon.Caption = T(txt::Volver);
+    VerResul.Caption = T(txt::VerResultadosConsejo);
+    revisa.Caption = T(txt::RevisarRespuestas);
+    acabarCua.Caption = T(txt::Terminar);
     ImpResul.Caption = "Imprime";
-    grabar.Caption = T(330);
-    BotPorque.Caption = T(751);
-    LabelAviso.Caption = T(283);
+    grabar.Caption = T(txt::GuardarInforme);
+    BotPorque.Caption = T(txt::PorQue);
+    LabelAviso.Caption = T(txt::PulsaParaVerEstudios);
     CualidadesAbiertas = InteresesAbiertos = false;
     NombreConsejo.clear();
 

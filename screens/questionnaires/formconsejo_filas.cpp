@@ -120,13 +120,13 @@ std::vector<std::string> TitulosGs(int it) {
 
 // Itinerary 11 has the artistic studies where the FP heading would be.
 std::vector<std::string> CabeceraFp(int it) {
-    if (it == 11) return {T(386), "", T(387), T(388), T(389)};
-    return {Cabecera(326)};
+    if (it == 11) return {T(txt::TambienPuedesEstudiar), "", T(txt::EnsenanzasArtisticasSuperiores), T(txt::CiclosArtesPlasticas), T(txt::MusicaDanzaArteDramatico)};
+    return {Cabecera(txt::CiclosGradoSuperior)};
 }
 }  // namespace
 
 std::vector<std::string> EstudiosDelItinerario(int it) {
-    std::vector<std::string> v{NombreItinerario(it), "", Cabecera(327)};
+    std::vector<std::string> v{NombreItinerario(it), "", Cabecera(txt::GradosUniversitariosConsejo)};
     for (auto& s : Grados(it)) v.push_back(s);
     v.push_back("");
     for (auto& s : CabeceraFp(it)) v.push_back(s);
@@ -160,7 +160,7 @@ std::vector<std::string> LineasPorque(const std::string& cabecera, const Porque&
 
 Informe PrimeraPagina(const Entrada& e) {
     Informe inf;
-    inf.titulo = T(284) + e.nombre;
+    inf.titulo = T(txt::InformeDe) + e.nombre;
     auto& l = inf.lineas;
     auto bloque = [&](int espacios, int slot, const std::vector<std::string>& filas) {
         l.push_back(std::string(static_cast<std::size_t>(espacios), ' ') + T(slot));
@@ -168,21 +168,21 @@ Informe PrimeraPagina(const Entrada& e) {
         l.push_back("");
         for (const auto& f : filas) l.push_back(std::string(8, ' ') + f);
     };
-    l.push_back(T(596) + " " + T(597));
+    l.push_back(T(txt::InformeCuestionario) + " " + T(txt::ProgramaYCurso));
     l.push_back("");
-    bloque(26, 279, e.cualidad);
+    bloque(26, txt::Cualidades, e.cualidad);
     l.insert(l.end(), {"", ""});
-    bloque(26, 280, e.interes);
+    bloque(26, txt::Intereses, e.interes);
     l.insert(l.end(), {"", ""});
-    bloque(11, 285, e.media);
+    bloque(11, txt::ResultadoGlobal, e.media);
     l.push_back("");
-    l.push_back(std::string(44, ' ') + T(598));
+    l.push_back(std::string(44, ' ') + T(txt::SigueDetras));
     return inf;
 }
 
 Informe SegundaPagina(const Entrada& e) {
     Informe inf;
-    inf.titulo = T(340);
+    inf.titulo = T(txt::EstudiosMejoresItinerarios);
     auto& l = inf.lineas;
     l.push_back("");
     for (std::size_t k = 0; k < 3 && k < e.orden.size(); ++k) {
@@ -190,10 +190,10 @@ Informe SegundaPagina(const Entrada& e) {
         l.push_back(NombreItinerario(it));
         inf.negritas.push_back(static_cast<int>(l.size()));
         l.push_back("");
-        l.push_back(T(327));
+        l.push_back(T(txt::GradosUniversitariosConsejo));
         for (auto& s : Grados(it)) l.push_back(" " + s);
         l.push_back("");
-        for (auto& s : CabeceraFp(it)) l.push_back(s == Cabecera(326) ? T(326) : s);
+        for (auto& s : CabeceraFp(it)) l.push_back(s == Cabecera(txt::CiclosGradoSuperior) ? T(txt::CiclosGradoSuperior) : s);
         for (auto& s : TitulosGs(it)) l.push_back(" " + s);
         // The reasons behind this place, when the student has them.
         if (!e.porque[k].empty()) {

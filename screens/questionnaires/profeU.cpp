@@ -3,15 +3,11 @@
 
 #include <algorithm>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "comun.h"
-#include "hub/aviso.h"
-#include "hub/buscar.h"
-#include "hub/principal.h"
+#include "enganches.h"
 #include "informe.h"
-#include "university/grados.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -93,7 +89,7 @@ void Tprofe::Contestar(bool si) {
     if (i == n) {
         if (si) marcar(n);
         AbrirPanelFrase(true);
-        LabelFrase0.Caption = T(639);
+        LabelFrase0.Caption = T(txt::FinPrimeraParte);
         ListCues.Enabled = true;
         ListCues.cursor = ui::Cursor::HandPoint;
         BotFraSig.Enabled = true;
@@ -103,11 +99,11 @@ void Tprofe::Contestar(bool si) {
         return;
     }
     AbrirPanelFrase();
-    LabelFrase0.Caption = T(626);
+    LabelFrase0.Caption = T(txt::EsTuCaso);
     if (i >= 0) LabelFrase.Caption = datos.largas[static_cast<std::size_t>(i)].texto;
     if (i == -1) {
-        LabelFrase0.Caption = T(631);
-        LabelFrase.Caption = T(632) + " " + T(633);
+        LabelFrase0.Caption = T(txt::CuestionarioProfesiones);
+        LabelFrase.Caption = T(txt::InstruccionesProfesiones1) + " " + T(txt::InstruccionesProfesiones2);
         BotNo.Hide();
     }
     if (i >= 1 && si) marcar(i);
@@ -133,11 +129,11 @@ void Tprofe::MensajeFinal() {
         if (p != std::string::npos) s.replace(p, 2, std::to_string(t));
         return s;
     };
-    LabelCuenta.Caption = conCuenta(T(840));
+    LabelCuenta.Caption = conCuenta(T(txt::FrasesMarcadasN));
     LabelCuenta.font.color = t >= 1 && t <= 3 ? ui::colores::Black : C(g::ColorGranate);
-    if (t > 3) LabelFrase.Caption = conCuenta(T(841)) + " " + T(843);
-    else if (t == 0) LabelFrase.Caption = T(842) + " " + T(843);
-    else LabelFrase.Caption = T(637) + " " + T(636);
+    if (t > 3) LabelFrase.Caption = conCuenta(T(txt::TienesNFrases)) + " " + T(txt::ClicMarcaFrase);
+    else if (t == 0) LabelFrase.Caption = T(txt::NingunaFraseMarcada) + " " + T(txt::ClicMarcaFrase);
+    else LabelFrase.Caption = T(txt::PocasFrasesMarcadas) + " " + T(txt::PulsaLaFlecha);
 }
 
 void Tprofe::ListCuesDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState) {
@@ -179,7 +175,7 @@ void Tprofe::ConstruirPaginas() {
     CortasCandidatas = profe::Candidatas(datos, profe::Codigos(datos, Marcadas()));
     Reparto = profe::Repartir(CortasCandidatas);
     PanelSelTit0.Show();
-    LabelTit0.Caption = T(629);
+    LabelTit0.Caption = T(txt::EligeHastaDosFrases);
     MostrarPagina(1);
     ListCues.Hide();
 }
@@ -208,7 +204,7 @@ void Tprofe::CambiarPagina() {
         MostrarPagina(PaginaActual);
         return;
     }
-    LabelTit0.Caption = T(630);
+    LabelTit0.Caption = T(txt::EligeLaMejor);
     CortasFinales.clear();
     for (int p = 1; p <= NumPaginas(); ++p) {
         const auto pagina = Reparto.Pagina(p);
@@ -246,7 +242,7 @@ void Tprofe::BotFraRetClick() {
         Contestar(false);
         return;
     }
-    LabelTit0.Caption = T(629);
+    LabelTit0.Caption = T(txt::EligeHastaDosFrases);
     MostrarPagina(PaginaActual);
 }
 
@@ -259,7 +255,7 @@ void Tprofe::Resultados() {
     BotImp.Show();
     Mostrar({&ListTit, &ListResProf, &ListPorque}, false);
     ListResulAct.Clear();
-    ListResulAct.Add(std::string(9, ' ') + T(625));
+    ListResulAct.Add(std::string(9, ' ') + T(txt::TusActividades));
     for (std::size_t k = 0; k < 2 && k < ActividadesOrden.size(); ++k)
         ListResulAct.Add(std::to_string(k + 1) + ". " +
                          datos.actividades[static_cast<std::size_t>(ActividadesOrden[k].actividad - 1)].nombre);
@@ -311,7 +307,7 @@ void Tprofe::DetalleActividad(int r) {
     ListPorque.Hide();
     ListResProf.Clear();
     if (!DetalleActivo || r < 2 || r - 2 >= static_cast<int>(ActividadesOrden.size())) return;
-    ListResProf.Add(std::string(5, ' ') + T(624) + (r == 2 ? " 1." : " 2."));
+    ListResProf.Add(std::string(5, ' ') + T(txt::ProfesionesActividad) + (r == 2 ? " 1." : " 2."));
     for (int p : profe::ProfesionesDeActividad(datos, ActividadesOrden[static_cast<std::size_t>(r - 2)].actividad))
         ListResProf.Add("- " + datos.profesiones[static_cast<std::size_t>(p - 1)].nombre);
 }
@@ -364,29 +360,14 @@ void Tprofe::ListTitMouseDown(int y) {
 }
 
 // The study on its own screen, chosen there as a student browsing to it
-// would; false when that screen or the study is not to be found.
+// would (the room opens it: enganches.h); false when that screen or the
+// study is not to be found.
 bool Tprofe::AbrirEstudio(const profe::EstudioEnLinea& e) {
-    using buscar::Tipo;
-    const Tipo tipo = e.clase == profe::Clase::Grado ? Tipo::Grado
-                      : e.clase == profe::Clase::Superior ? Tipo::Superior : Tipo::Medio;
-    ui::Form* destino = tipo == Tipo::Grado ? static_cast<ui::Form*>(app.Find<TForm1>())
-                        : tipo == Tipo::Superior ? static_cast<ui::Form*>(app.Find<TForm8>())
-                                                 : static_cast<ui::Form*>(app.Find<TForm3>());
-    if (!destino || e.clase == profe::Clase::Ninguna) return false;
-    const auto& entradas = TBuscar::De(app).Indice().entradas;
-    const auto it = std::find_if(entradas.begin(), entradas.end(), [&](const buscar::Entrada& x) {
-        return x.tipo == tipo && x.destino.numero == e.numero;
-    });
-    if (it == entradas.end()) return false;
-    const buscar::Destino& d = it->destino;
-    destino->Show();
-    switch (tipo) {
-    case Tipo::Grado: static_cast<TForm1*>(destino)->AbrirGrado(d.numero, d.grupo); break;
-    case Tipo::Superior: static_cast<TForm8*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
-    default: static_cast<TForm3*>(destino)->AbrirTituloBuscado(d.numero, d.grupo, d.familia); break;
-    }
-    destino->BringToFront();
-    return true;
+    if (e.clase == profe::Clase::Ninguna) return false;
+    const ClaseEstudio clase = e.clase == profe::Clase::Grado      ? ClaseEstudio::Grado
+                               : e.clase == profe::Clase::Superior ? ClaseEstudio::Superior
+                                                                   : ClaseEstudio::Medio;
+    return pantallas::AbrirEstudio(app, clase, e.numero);
 }
 
 void Tprofe::BotPorqueClick() {
@@ -404,7 +385,7 @@ std::vector<std::string> Tprofe::LineasInforme(std::vector<int>& negritas) const
     l.push_back(LabelTitulo.Caption);
     negrita();
     l.push_back("");
-    l.push_back(T(124));
+    l.push_back(T(txt::ResultadoCuestionario));
     l.push_back(LabelTit1.Caption);
     negrita();
     l.push_back("");
@@ -415,14 +396,14 @@ std::vector<std::string> Tprofe::LineasInforme(std::vector<int>& negritas) const
         for (const auto& s : profe::LineasEstudios(indice, p)) l.push_back("    " + s);
     }
     l.push_back("");
-    l.push_back(T(642));
+    l.push_back(T(txt::ActividadesQueEncajan));
     negrita();
     for (const auto& s : ListResulAct.Items) l.push_back(s);
     // Where the activities' points came from.
     for (std::size_t k = 0; k < 2 && k < ActividadesOrden.size(); ++k)
         for (const auto& s : profe::LineasPorque(datos, ActividadesOrden[k])) l.push_back("  " + s);
     l.push_back("");
-    l.push_back(std::string(5, ' ') + T(624) + " 1.:");
+    l.push_back(std::string(5, ' ') + T(txt::ProfesionesActividad) + " 1.:");
     if (!ActividadesOrden.empty())
         for (int p : profe::ProfesionesDeActividad(datos, ActividadesOrden[0].actividad))
             l.push_back(" - " + datos.profesiones[static_cast<std::size_t>(p - 1)].nombre);
@@ -463,23 +444,22 @@ void Tprofe::BotAcabarClick() {
         Hide();
     };
     TForm4* caja = app.Find<TForm4>();
-    Tform0* hub = app.Find<Tform0>();
     bool si = false;
     if (SalidaConAviso) {
         // Leaving through the studies box: what it announces, it opens.
         SalidaConAviso = false;
         const profe::EstudioEnLinea e = estudioElegido_;
         estudioElegido_ = {};
-        if (!caja || !caja->Avisar(T(649), T(650))) return;
+        if (!caja || !caja->Avisar(T(txt::SalirCuestionarioProfesiones), T(txt::SeAbriranEstudios))) return;
         salir();
         if (!AbrirEstudio(e)) VolverAlInicio(app);
         return;
-    } else if (hub && hub->DesdeAsistente && MostrarAsistente) {
+    } else if (DesdeAsistente(app) && MostrarAsistente) {
         salir();
         MostrarAsistente();
         return;
     } else {
-        si = caja && caja->Preguntar(T(649));
+        si = caja && caja->Preguntar(T(txt::SalirCuestionarioProfesiones));
     }
     if (!si) return;
     salir();

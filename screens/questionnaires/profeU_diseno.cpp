@@ -113,19 +113,19 @@ void LeerMedio(std::vector<std::string>& nombres, std::vector<std::array<int, 3>
 
 void Tprofe::FormCreate() {
     ReglaGeometria(*this);
-    Caption = T(338) + "  " + g::NombreCentro;
-    BotSi.Caption = T(141);
-    BotNo.Caption = T(140);
-    LabelTitulo.Caption = T(648);
-    LabelActi.Caption = T(642) + " " + T(643);
-    LabelTit1.Caption = T(644);
-    Labeltit2.Caption = T(645);
-    LabelTitExpli.Caption = T(646) + "\r" + T(647);
-    BotImp.Caption = T(36);
-    BotAcabar.Caption = T(54);
-    BotFraRet.Caption = "<<  " + T(82);
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    BotSi.Caption = T(txt::Si);
+    BotNo.Caption = T(txt::No);
+    LabelTitulo.Caption = T(txt::ResultadosProfesiones);
+    LabelActi.Caption = T(txt::ActividadesQueEncajan) + " " + T(txt::SegunTusRespuestas);
+    LabelTit1.Caption = T(txt::ProfesionesQueInteresan);
+    Labeltit2.Caption = T(txt::EstudiosPorProfesion);
+    LabelTitExpli.Caption = T(txt::PasaRatonProfesion) + "\r" + T(txt::ClicParaFijar);
+    BotImp.Caption = T(txt::Imprimir);
+    BotAcabar.Caption = T(txt::Salir);
+    BotFraRet.Caption = "<<  " + T(txt::Volver);
     BotFraSig.Caption = ">>";
-    BotPorque.Caption = T(751);
+    BotPorque.Caption = T(txt::PorQue);
 
     datos.largas = profe::LeerLargas(g::RutaIdioma("fralargas"));
     datos.cortas = profe::LeerCortas(g::RutaIdioma("fracortas"));

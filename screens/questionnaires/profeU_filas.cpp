@@ -217,9 +217,9 @@ std::vector<EstudioEnLinea> Caja(const Indice& ind, int profesion) {
         v.push_back({Clase::Ninguna, 0, "      " + cabecera + ":"});
         for (const auto& s : estudios) v.push_back({clase, s.numero, s.nombre});
     };
-    bloque(T(627), Clase::Grado, e.grados);
-    bloque(T(47), Clase::Superior, e.superior);
-    bloque(T(113), Clase::Medio, e.medio);
+    bloque(T(txt::GradosUniversitariosProfesion), Clase::Grado, e.grados);
+    bloque(T(txt::FpGradoSuperior), Clase::Superior, e.superior);
+    bloque(T(txt::FpGradoMedio), Clase::Medio, e.medio);
     if (v.size() > static_cast<std::size_t>(kLineasEstudios)) v.resize(kLineasEstudios);
     return v;
 }
@@ -246,7 +246,7 @@ std::vector<std::string> LineasPorque(const Datos& d, const PuntoActividad& p) {
     for (const auto& a : p.aportes) {
         std::snprintf(cifra, sizeof cifra, "+%.2f", a.puntos);
         v.push_back(std::string("  ") + cifra + "  " + d.cortas[static_cast<std::size_t>(a.frase - 1)].texto +
-                    (a.elegida && !T(752).empty() ? "  " + T(752) : std::string()));
+                    (a.elegida && !T(txt::Elegida).empty() ? "  " + T(txt::Elegida) : std::string()));
     }
     return v;
 }

@@ -67,13 +67,13 @@ void TEstadisticas::FormCreate() {
     ReglaGeometria(*this);
     Caption = "Estadisticas";
     color = C(g::ColorFondo);
-    ButtonRetroEsta.Caption = T(82);
+    ButtonRetroEsta.Caption = T(txt::Volver);
     LabelVerde.Caption = "los estudios";
     LabelRojo.Caption = "los puestos de trabajo";
     LabelExplica3.Caption = "!! Conviene que el rojo (el trabajo) sea superior al verde !!";
-    LabelExplica0.Caption = T(233);
-    LabelExplica1.Caption = T(234) + " " + T(235);
-    LabelExplica2.Caption = T(236) + " " + T(237);
+    LabelExplica0.Caption = T(txt::DatosDeEjemplo);
+    LabelExplica1.Caption = T(txt::GraficoCentros1) + " " + T(txt::GraficoCentros2);
+    LabelExplica2.Caption = T(txt::GraficoPuestos1) + " " + T(txt::GraficoPuestos2);
     AspectoComun(*this);
     for (ui::Label* l : {&LabelExplica3, &LabelVerde, &LabelRojo, &LabelExplica0, &LabelExplica1, &LabelExplica2,
                          &LabelFuente}) {

@@ -7,7 +7,7 @@
 #include "textos.h"
 #include "catalogo_fp.h"
 #include "registros.h"
-#include "vocational/lugares_fp_filas.h"
+#include "lugares_titulos.h"
 
 namespace estad {
 
@@ -134,9 +134,9 @@ std::string FuenteFamilias(const std::vector<Item>& items) {
     const auto ejemplos = std::count_if(items.begin(), items.end(), [](const Item& i) { return i.ejemplo; });
     if (items.empty()) return {};
     auto t = [](int n) { return std::string(g::Texto(n)); };
-    if (ejemplos == 0) return t(753);
-    if (ejemplos == static_cast<std::ptrdiff_t>(items.size())) return t(754) + " " + t(755);
-    return t(756) + " " + t(757);
+    if (ejemplos == 0) return t(txt::FuenteCifrasPublicadas);
+    if (ejemplos == static_cast<std::ptrdiff_t>(items.size())) return t(txt::FuenteCifrasEjemplo1) + " " + t(txt::FuenteCifrasEjemplo2);
+    return t(txt::FuenteFamiliasEjemplo1) + " " + t(txt::FuenteFamiliasEjemplo2);
 }
 
 // Families 1..lines of fami_estad.txt, with their labels and figures.
@@ -183,7 +183,7 @@ Grafico PlazasPorTitulo(const Tablas& t) {
         gr.items.push_back(std::move(it));
     }
     // The places of study are made-up examples (their own lists say so).
-    gr.fuente = std::string(g::Texto(758)) + " " + std::string(g::Texto(759));
+    gr.fuente = std::string(g::Texto(txt::FuenteLugares1)) + " " + std::string(g::Texto(txt::FuenteLugares2));
     return gr;
 }
 

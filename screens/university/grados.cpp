@@ -45,13 +45,13 @@ void TForm1::menui5Click() {
 void TForm1::menunuevo1Click() {
     RichSalidas.Top = LabelMaster.Top;
     MostrarVista(Vista::Ramas);
-    Labelgrados.Caption = T(375);
-    ComboAgru.Text = T(373);
-    ComboAgru.Items = {T(375), T(374), T(377), T(376), T(372)};
+    Labelgrados.Caption = T(txt::RamasConocimiento);
+    ComboAgru.Text = T(txt::EligeComoVerGrados);
+    ComboAgru.Items = {T(txt::RamasConocimiento), T(txt::PorGruposGrados), T(txt::PorActividad), T(txt::PorItinerario), T(txt::TodosLosGrados)};
     ComboAgru.ItemIndex = -1;
     Listramas.Clear();
     for (int s = 515; s <= 519; ++s) Listramas.Add(T(s));
-    Listramas.Add(T(523));
+    Listramas.Add(T(txt::TodosLosGradosMapa));
 }
 
 void TForm1::AbrirGrado(int grado, int rama) {
@@ -215,7 +215,7 @@ void TForm1::MenuCarUni3Click() {
     EntregaPendiente = false;
     MostrarPagina(Pagina::Ninguna);
     MostrarVista(Vista::Mapa);
-    PanelSelTit.Caption = T(295);  // what to do, until a region is chosen
+    PanelSelTit.Caption = T(txt::HazClicComunidad);  // what to do, until a region is chosen
 }
 
 void TForm1::mapaMouseMove(int x, int y) {
@@ -245,7 +245,7 @@ void TForm1::mapaClick() {
         FilaUniversidad.push_back(u.universidad);
     }
     if (ListComunidad.Count() == 0) {
-        ListComunidad.Add(T(292));
+        ListComunidad.Add(T(txt::NoHayCentros));
         FilaUniversidad.push_back(0);  // not a university: clicks do nothing
     }
 }

@@ -1,11 +1,11 @@
 // TForm1's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "grados.h"
-#include "hub/buscar.h"
 
 #include "MapaEstrellas.h"
 #include "catalogo.h"
 #include "comun.h"
+#include "enganches.h"
 
 using namespace pantallas;
 namespace g = globales;
@@ -141,7 +141,7 @@ void TForm1::Conectar() {
     ButtonRetroN.Cancel = true;
     BotRetroceder.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     menunuevo1.onClick = [this] { menunuevo1Click(); };
     menuCarUni3.onClick = [this] { MenuCarUni3Click(); };
     menui5.onClick = [this] { menui5Click(); };
@@ -290,42 +290,42 @@ void TForm1::Refrescar() {
     PanelMenu4.SetBounds(derecha, PanelMenu.Top + Menui4.Top - 30, PanelMenu4.Width, PanelMenu4.Height);
     Panelinicio.Show();
     // 2. Captions and colours.
-    Caption = T(338) + "  " + g::NombreCentro;
-    menunuevo1.Caption = T(523);
-    menuCarUni3.Caption = T(503);
-    BotDobles.Caption = T(242);
-    Botinfo.Caption = T(79);
-    Menui4.Caption = T(524);
-    menui6.Caption = T(300);
-    menui5.Caption = T(82);
-    BotMaster.Caption = T(551);
-    botinfo1.Caption = T(553);
-    botinfo2.Caption = T(111) + "  " + T(178);
-    botinfo3.Caption = T(346) + "  " + T(347);
-    BotArtesPlas.Caption = T(525);
-    BotMusica.Caption = T(526);
-    BotDanza.Caption = T(527);
-    BotDramatico.Caption = T(528);
-    ButtonRetroN.Caption = T(82);
-    BotUni.Caption = T(276);
-    BotReq.Caption = T(277);
-    BotSal.Caption = T(311);
-    BotDoblesCar.Caption = T(242);
-    BotCorte.Caption = T(296);
-    BotPonde.Caption = T(719);
-    BotImprimirN.Caption = T(36);
-    BotImprimir.Caption = T(36);
-    BotRetroceder.Caption = T(82);
-    ListSel.Hint = "Clic~Clic - " + T(173);
-    BotIntUni.Caption = T(173);
-    BotIntUni.Hint = T(174);
-    LabelMaster.Caption = T(535) + " ?";
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
+    menunuevo1.Caption = T(txt::TodosLosGradosMapa);
+    menuCarUni3.Caption = T(txt::UniversidadesMapa);
+    BotDobles.Caption = T(txt::DoblesGrados);
+    Botinfo.Caption = T(txt::InformacionUtil);
+    Menui4.Caption = T(txt::EnsenanzasArtisticas);
+    menui6.Caption = T(txt::OtrosEstudiosSuperiores);
+    menui5.Caption = T(txt::Volver);
+    BotMaster.Caption = T(txt::Masteres);
+    botinfo1.Caption = T(txt::ComoSonEstudios);
+    botinfo2.Caption = T(txt::Pau) + "  " + T(txt::EnInternet);
+    botinfo3.Caption = T(txt::BecasAyudas) + "  " + T(txt::EnInternetBecas);
+    BotArtesPlas.Caption = T(txt::ArtesPlasticasDiseno);
+    BotMusica.Caption = T(txt::Musica);
+    BotDanza.Caption = T(txt::Danza);
+    BotDramatico.Caption = T(txt::ArteDramatico);
+    ButtonRetroN.Caption = T(txt::Volver);
+    BotUni.Caption = T(txt::DondeEstudiar);
+    BotReq.Caption = T(txt::RequisitosAccesoCorto);
+    BotSal.Caption = T(txt::PerfilSalidas);
+    BotDoblesCar.Caption = T(txt::DoblesGrados);
+    BotCorte.Caption = T(txt::NotaDeCorte);
+    BotPonde.Caption = T(txt::Ponderaciones);
+    BotImprimirN.Caption = T(txt::Imprimir);
+    BotImprimir.Caption = T(txt::Imprimir);
+    BotRetroceder.Caption = T(txt::Volver);
+    ListSel.Hint = "Clic~Clic - " + T(txt::WebUniversidad);
+    BotIntUni.Caption = T(txt::WebUniversidad);
+    BotIntUni.Hint = T(txt::AbreWebOficial);
+    LabelMaster.Caption = T(txt::DondeSeEstudiaArtes) + " ?";
     LabelMaster2.Caption = DireccionDe(Enlace::Registro);
-    BotArtesTit.Caption = T(533);
-    BotArtesEsp.Caption = T(534);
-    BotArtesLug.Caption = T(535);
-    BotAvanza.Caption = T(750);
-    LabelMaster2.Hint = T(174);
+    BotArtesTit.Caption = T(txt::TitulosArtisticos);
+    BotArtesEsp.Caption = T(txt::Especialidades);
+    BotArtesLug.Caption = T(txt::DondeSeEstudiaArtes);
+    BotAvanza.Caption = T(txt::Avanzar);
+    LabelMaster2.Hint = T(txt::AbreWebOficial);
     labelCentro.font.color = C(g::ColorGranate);
     labelCentro.ShadowColor = C(g::ColorSombra);
     color = C(g::ColorFondo);
@@ -333,8 +333,8 @@ void TForm1::Refrescar() {
     // 3-6. The language files.
     g::CargarCatalogoIdioma();
     // 7.
-    ComboAgru.Text = T(373);
-    ComboAgru.Items = {T(374), T(377), T(376), T(372)};
+    ComboAgru.Text = T(txt::EligeComoVerGrados);
+    ComboAgru.Items = {T(txt::PorGruposGrados), T(txt::PorActividad), T(txt::PorItinerario), T(txt::TodosLosGrados)};
     ComboAgru.ItemIndex = -1;
     // 8.
     if (g::FalloArranque) {
@@ -342,10 +342,10 @@ void TForm1::Refrescar() {
         return;
     }
     auto& cat = g::Cat();
-    cat.carreran[0] = T(48);
-    cat.itinerar[0] = T(281);
-    cat.fp[0] = T(294);
-    cat.reqfp[0] = T(277);
-    cat.fpFamilias[0] = T(279);
-    cat.familias[0] = T(280);
+    cat.carreran[0] = T(txt::Grado);
+    cat.itinerar[0] = T(txt::ItinerariosGrado);
+    cat.fp[0] = T(txt::DondeSeImparten);
+    cat.reqfp[0] = T(txt::RequisitosAccesoCorto);
+    cat.fpFamilias[0] = T(txt::Cualidades);
+    cat.familias[0] = T(txt::Intereses);
 }

@@ -39,7 +39,7 @@ bool SinDato(int grado, std::size_t k) {
 }
 std::string TextoNotaEn(int grado, std::size_t k) {
     const int v = NotaEn(grado, k);
-    return v == registros::DatCarn::sinNota && SinDato(grado, k) ? std::string(g::Texto(800)) : TextoNota(v);
+    return v == registros::DatCarn::sinNota && SinDato(grado, k) ? std::string(g::Texto(txt::SinDato)) : TextoNota(v);
 }
 const g::Universidad& Universidad(int u) {
     static const g::Universidad vacia;
@@ -52,12 +52,12 @@ std::string Materia(int i) {
 // A list of marks tells made-up ones from published ones: all made up, its
 // heading says so; a mix, each made-up mark carries an asterisk (and the list
 // ends with the legend); all published, nothing is added.
-std::string CabeceraDeNotas(const g::ResumenNotas& r) { return r.TodasDeEjemplo() ? T(699) : T(296); }
+std::string CabeceraDeNotas(const g::ResumenNotas& r) { return r.TodasDeEjemplo() ? T(txt::NotaDeCorteEjemplo) : T(txt::NotaDeCorte); }
 std::string MarcaDeNota(const std::string& nota, const g::ResumenNotas& r, bool ejemplo) {
     return r.Mezcladas() && ejemplo ? nota + "*" : nota;
 }
 // The closing words of a report that carries made-up marks.
-std::string AvisoDeEjemplos() { return T(701) + " " + T(702); }
+std::string AvisoDeEjemplos() { return T(txt::NotasDeEjemplo1) + " " + T(txt::NotasDeEjemplo2); }
 
 }  // namespace
 
@@ -202,7 +202,7 @@ DondeSeEstudia UniversidadesDelGrado(int grado) {
                           MarcaDeNota(TextoNotaEn(grado, k), resumen, g::NotaDeEjemplo(grado, k)),
                           Universidad(u).region});
     }
-    r.filas.push_back({"-" + Blancos(17) + T(593), ""});
+    r.filas.push_back({"-" + Blancos(17) + T(txt::CentrosDeEstudio), ""});
     r.filas.push_back({"", CabeceraDeNotas(resumen)});
     // Stored order within each region.
     for (int reg = 1; reg <= kRegiones; ++reg) {
@@ -218,7 +218,7 @@ DondeSeEstudia UniversidadesDelGrado(int grado) {
             r.filas.push_back({l.universidad, " " + l.nota});
         }
     }
-    if (resumen.Mezcladas()) r.filas.push_back({T(700), ""});
+    if (resumen.Mezcladas()) r.filas.push_back({T(txt::NotaDeEjemploNoOficial), ""});
     return r;
 }
 
@@ -267,7 +267,7 @@ std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
         const auto& grupo = cat.dobles[static_cast<std::size_t>(gr)];
         if (grupo.cuenta == 0) break;
         anadir("", "", 0);
-        anadir("-" + Blancos(16) + T(242), "", 0);
+        anadir("-" + Blancos(16) + T(txt::DoblesGrados), "", 0);
         for (int k = 1; k <= grupo.cuenta; ++k) {
             const auto& par = grupo.par[static_cast<std::size_t>(k)];
             // An unknown code reads as no degree, never as the table's title line.
@@ -278,15 +278,15 @@ std::vector<Fila> GradosDeUniversidad(int u, std::size_t maximo) {
         }
         break;
     }
-    if (resumen.Mezcladas()) anadir(T(700), "", 0);
+    if (resumen.Mezcladas()) anadir(T(txt::NotaDeEjemploNoOficial), "", 0);
     return filas;
 }
 
 std::vector<std::string> RequisitosDelGrado(int grado) {
     std::vector<std::string> l;
-    l.push_back("-     " + T(277));
+    l.push_back("-     " + T(txt::RequisitosAccesoCorto));
     l.push_back("");
-    l.push_back(T(674));
+    l.push_back(T(txt::AccesoGrado));
     // The cut-off level: marks of 1.1 or less are no marks.
     int cuantas = 0, suma = 0, sobre6 = 0, sobre5 = 0;
     bool conEjemplos = false;
@@ -301,27 +301,27 @@ std::vector<std::string> RequisitosDelGrado(int grado) {
     }
     if (cuantas > 0) {
         // An average that made-up marks went into says so.
-        const std::string ejemplos = conEjemplos ? " " + T(801) : std::string();
+        const std::string ejemplos = conEjemplos ? " " + T(txt::IncluyeNotasEjemplo) : std::string();
         if (suma >= 60 * cuantas) {  // an average of 6 or more
-            l.push_back(T(721) + " " + MediaDeNotas(suma, cuantas) + ejemplos);
+            l.push_back(T(txt::NotaMedia) + " " + MediaDeNotas(suma, cuantas) + ejemplos);
         } else {
-            l.push_back(T(720) + ejemplos);
-            if (sobre6 > 0 && sobre5 * 5 > cuantas) l.push_back(T(722));
+            l.push_back(T(txt::NotaMediaMenorDeSeis) + ejemplos);
+            if (sobre6 > 0 && sobre5 * 5 > cuantas) l.push_back(T(txt::NotaMasAlta));
         }
     }
     l.push_back("");
-    l.push_back(T(723));
-    l.push_back(T(724));
+    l.push_back(T(txt::FaseEspecifica1));
+    l.push_back(T(txt::FaseEspecifica2));
     const int rama = g::CampoGrado(grado, campo::rama);
     l.push_back(Rama(rama));
     l.push_back("");
-    l.push_back("-  " + T(725));
-    l.push_back(T(726));
+    l.push_back("-  " + T(txt::MateriasQueMasPonderan));
+    l.push_back(T(txt::PonderaUniversidad));
     std::array<bool, 101> puesta{};
     for (int k = 0; k < 4; ++k) {
         const int m = g::CampoGrado(grado, campo::materia1 + k);
         if (m == campo::finMaterias) {
-            l.push_back("    " + T(55));
+            l.push_back("    " + T(txt::DependeDeLaUniversidad));
             break;
         }
         if (m > 0) {
@@ -330,29 +330,29 @@ std::vector<std::string> RequisitosDelGrado(int grado) {
         }
     }
     l.push_back("");
-    l.push_back(T(727));
+    l.push_back(T(txt::OtrasMateriasRecomendadas));
     auto materias = [&](std::initializer_list<int> lista) {
         for (int m : lista)
             if (!puesta[static_cast<std::size_t>(m)]) l.push_back("<  " + Materia(m));
     };
     switch (rama) {
-    case 1: l.push_back("<  " + T(728)); break;
+    case 1: l.push_back("<  " + T(txt::MateriasAfines)); break;
     case 2: materias({3, 21, 4, 10, 23}); break;
     case 3:
         materias({9, 16, 13, 15, 18});
-        l.push_back("<  " + T(729));
-        l.push_back("<  " + T(728));
+        l.push_back("<  " + T(txt::OtrasMateriasHumanidades));
+        l.push_back("<  " + T(txt::MateriasAfines));
         break;
     case 4: materias({4, 21, 7, 3, 10, 23, 8, 9}); break;
     case 5: materias({19, 11, 4}); break;
     default: break;
     }
     l.push_back("");
-    l.push_back(T(730));
-    l.push_back(T(731));
-    l.push_back(T(732));
+    l.push_back(T(txt::HayNotasDeEjemplo));
+    l.push_back(T(txt::ConsultaWebUniversidad));
+    l.push_back(T(txt::NotaAdmisionHasta14));
     l.push_back("");
-    l.push_back("- " + T(717));
+    l.push_back("- " + T(txt::AccesoDesdeFpSuperior));
     for (int s = 711; s <= 715; ++s) l.push_back(T(s));
     return l;
 }
@@ -392,7 +392,7 @@ Informe InformeDelGrado(int grado) {
     Informe inf;
     Lineas l{inf};
     const std::string nombre = g::NombreGrado(grado);
-    inf.titulo = g::ContarCaracteres(nombre) > 49 ? nombre : T(522) + ": " + nombre;
+    inf.titulo = g::ContarCaracteres(nombre) > 49 ? nombre : T(txt::GradoCorto) + ": " + nombre;
     l.anadir("");
     l.negrita();
     for (const auto& f : UniversidadesDelGrado(grado).filas) l.conCifra(f.nombre, f.nota);
@@ -401,7 +401,7 @@ Informe InformeDelGrado(int grado) {
     for (const auto& s : RequisitosDelGrado(grado)) l.anadir(Lineas::Desmarcar(s));
     l.anadir("");
     l.negrita();  // the description is a section of its own
-    l.anadir("             " + T(278));
+    l.anadir("             " + T(txt::Descripcion));
     for (const auto& s : SalidasDelGrado(grado)) l.anadir(s);
     if (g::NotasDelGrado(grado).HayEjemplos()) {
         l.anadir("");
@@ -413,11 +413,11 @@ Informe InformeDelGrado(int grado) {
 Informe InformeDeUniversidad(int universidad, const std::string& nombre) {
     Informe inf;
     Lineas l{inf};
-    inf.titulo = T(289) + ": " + g::Recortar(nombre);
+    inf.titulo = T(txt::OfertaDeEstudios) + ": " + g::Recortar(nombre);
     const auto filas = GradosDeUniversidad(universidad, static_cast<std::size_t>(g::kLineasInforme));
     l.negrita();
     // The first row is the marks column's heading.
-    l.conCifra("    " + T(48), filas.empty() ? T(296) : filas[0].nota);
+    l.conCifra("    " + T(txt::Grado), filas.empty() ? T(txt::NotaDeCorte) : filas[0].nota);
     for (std::size_t i = 1; i < filas.size(); ++i) {
         const Fila& f = filas[i];
         // Headings (branches, double degrees) in bold.

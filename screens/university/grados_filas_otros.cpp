@@ -82,7 +82,7 @@ std::vector<FilaLista> DoblesDeGrado(int grado) {
 
 Informe InformeDeDobles(int grado) {
     Informe inf;
-    inf.titulo = T(242) + ": " + g::NombreGrado(grado);
+    inf.titulo = T(txt::DoblesGrados) + ": " + g::NombreGrado(grado);
     for (const auto& f : DoblesDeGrado(grado)) {
         inf.lineas.push_back(f.grado == 0 ? g::Recortar(f.texto) : f.texto);
         if (f.grado == 0) inf.negritas.push_back(static_cast<int>(inf.lineas.size()));
@@ -106,10 +106,10 @@ DoblesEnRejilla DoblesDelGrado(int grado, int region) {
                          std::string(par.nota.vista()), otro});
     });
     if (!r.hay) {
-        r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"", "", 0}, {"     " + T(242) + ": " + T(766), "", 0}, {"", "", 0}};
+        r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"", "", 0}, {"     " + T(txt::DoblesGrados) + ": " + T(txt::Ninguno), "", 0}, {"", "", 0}};
         return r;
     }
-    r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"     " + T(593) + " " + T(767), "", 0}};
+    r.filas = {{"- " + g::NombreGrado(grado), "", 0}, {"     " + T(txt::CentrosDeEstudio) + " " + T(txt::YNotaDobleGrado), "", 0}};
     r.filas.insert(r.filas.end(), pares.begin(), pares.end());
     return r;
 }

@@ -93,7 +93,7 @@ void TForm1::BotDoblesClick() {
     OcultarSubmenus(true, true);
     pagina_ = Pagina::Ninguna;
     MostrarVista(Vista::Dobles);
-    PanelSelTit.Caption = T(242);
+    PanelSelTit.Caption = T(txt::DoblesGrados);
     ListComunidad.Clear();
     FilaCarrera.assign(1, 0);
     for (const auto& f : grados::GradosConDobles()) {
@@ -109,7 +109,7 @@ void TForm1::DoblesDeUnGradoClick(int fila) {
     const int d = FilaCarrera[static_cast<std::size_t>(fila + 1)];
     if (d == 0) return;  // a branch's heading
     CarreraActual = d;
-    PanelSelTit.Caption = T(242);
+    PanelSelTit.Caption = T(txt::DoblesGrados);
     listSel2.Clear();
     for (const auto& f : grados::DoblesDeGrado(d)) listSel2.Add(f.texto);
     listSel2.TopIndex = 0;
@@ -118,7 +118,7 @@ void TForm1::DoblesDeUnGradoClick(int fila) {
 
 void TForm1::BotDoblesCarMouseUp() {
     if (CarreraActual < 1 || CarreraActual > g::NumGrados()) return;
-    PanelSelTit.Caption = T(242);
+    PanelSelTit.Caption = T(txt::DoblesGrados);
     const auto dobles = grados::DoblesDelGrado(CarreraActual, 0);
     RegionConUniversidades = dobles.regiones;
     PrimeraFilaRegion.fill(0);
@@ -134,8 +134,8 @@ void TForm1::BotMasterClick() {
     OcultarSubmenus(true, true);
     pagina_ = Pagina::Ninguna;
     MostrarVista(Vista::Master);
-    LabelMaster2.Hint = "Clic~Clic - " + T(174);
-    PanelSelTit.Caption = T(551);
+    LabelMaster2.Hint = "Clic~Clic - " + T(txt::AbreWebOficial);
+    PanelSelTit.Caption = T(txt::Masteres);
     const int arriba = LabelMaster2.Top + LabelMaster2.Height + 5;
     RichSalidas.SetBounds(PanelSel.Left, arriba, PanelSel.Width, PanelSel.Top + PanelSel.Height - arriba);
     ui::Font f = RichSalidas.font;
@@ -154,7 +154,7 @@ void TForm1::menui6Click() {
     OcultarSubmenus(true, true);
     pagina_ = Pagina::Ninguna;
     MostrarVista(Vista::Otros);
-    PanelSelTit.Caption = T(300);
+    PanelSelTit.Caption = T(txt::OtrosEstudiosSuperiores);
     ListSel.Clear();
     LlenarLista(ListComunidad, grados::OtrosEstudios());
     otroActual_ = -1;
@@ -200,7 +200,7 @@ void TForm1::BotArtesTitClick() {
 
 void TForm1::BotArtesEspClick() {
     MostrarVista(Vista::ArtesEspecialidades);
-    PanelSelTit.Caption = tituloArte_ + " - " + T(534);
+    PanelSelTit.Caption = tituloArte_ + " - " + T(txt::Especialidades);
     std::vector<std::string> v;
     for (const auto& l : area_.especialidades)
         // The plastic arts number their specialties in the first two characters.
@@ -213,10 +213,10 @@ void TForm1::BotArtesEspClick() {
 void TForm1::BotArtesLugClick() {
     MostrarVista(Vista::ArtesLugares);
     if (arte_ == grados::Arte::Plastica) {
-        PanelSelTit.Caption = T(295);
+        PanelSelTit.Caption = T(txt::HazClicComunidad);
         ListSel.Clear();
     } else {
-        PanelSelTit.Caption = tituloArte_ + " - " + T(535);
+        PanelSelTit.Caption = tituloArte_ + " - " + T(txt::DondeSeEstudiaArtes);
         LlenarLista(ListSel, area_.lugares);
     }
     MostrarPagina(Pagina::LineasArte);
@@ -226,14 +226,14 @@ void TForm1::EspecialidadClick(int fila) {
     if (arte_ != grados::Arte::Plastica || fila < 0 || fila >= ListComunidad.Count()) return;
     PanelSelTit.Caption = g::Recortar(ListComunidad.Items[static_cast<std::size_t>(fila)]);
     LlenarLista(ListSel, grados::CentrosDeEspecialidad(area_, fila + 1));
-    if (ListSel.Count() == 0) ListSel.Add(T(292));
+    if (ListSel.Count() == 0) ListSel.Add(T(txt::NoHayCentros));
 }
 
 void TForm1::RegionDeArtes(int region) {
     if (region < 1 || region > kRegiones) return;
     PanelSelTit.Caption = g::NombreRegion(region);
     LlenarLista(ListSel, grados::CentrosDeRegion(area_, region));
-    if (ListSel.Count() == 0) ListSel.Add(T(292));
+    if (ListSel.Count() == 0) ListSel.Add(T(txt::NoHayCentros));
 }
 
 // A line that is a web address opens it.
@@ -259,17 +259,17 @@ void TForm1::botinfo1Click() {
     Timergrado.Stop();
     Timerfrase.Stop();
     PasoEstructura = 0;
-    BotAcabarG.Caption = T(222);
-    LabelG6.Caption = T(466);
-    LabelG4.Caption = T(552);
-    LabelG9.Caption = T(485);
-    LabelG5.Caption = T(550);
-    LabelG10.Caption = T(550);
-    LabelG1.Caption = T(522);
-    LabelG8.Caption = T(551);
-    LabelG2.Caption = T(664) + " " + T(670) + " " + T(665);
-    LabelG3.Caption = T(665) + " " + T(670) + " " + T(666);
-    LabelG7.Caption = T(667);
+    BotAcabarG.Caption = T(txt::BotonAcabar);
+    LabelG6.Caption = T(txt::TuCamino);
+    LabelG4.Caption = T(txt::CreditosGrado);
+    LabelG9.Caption = T(txt::OtrasSalidas);
+    LabelG5.Caption = T(txt::Doctorado);
+    LabelG10.Caption = T(txt::Doctorado);
+    LabelG1.Caption = T(txt::GradoCorto);
+    LabelG8.Caption = T(txt::Masteres);
+    LabelG2.Caption = T(txt::GradoNivel) + " " + T(txt::SignoMas) + " " + T(txt::Master);
+    LabelG3.Caption = T(txt::Master) + " " + T(txt::SignoMas) + " " + T(txt::DoctoradoNivel);
+    LabelG7.Caption = T(txt::TituloNivel);
     // Every box covered again.
     for (std::size_t i = 0; i < cubiertas_.size(); ++i) Cubiertas()[i]->Width = cubiertas_[i];
     MostrarCajasDescubiertas();
@@ -349,7 +349,7 @@ bool TForm1::ImprimirOtraVista() {
         return true;
     case Vista::Master: {
         grados::Informe inf;
-        inf.titulo = T(551);
+        inf.titulo = T(txt::Masteres);
         inf.lineas = grados::PaginaDeMasteres();
         Imprimir(inf, false);
         return true;
@@ -357,7 +357,7 @@ bool TForm1::ImprimirOtraVista() {
     case Vista::Otros: {
         if (otroActual_ < 0 || pagina_ != Pagina::Lineas) return true;
         grados::Informe inf;
-        inf.titulo = T(290) + ": " + g::Recortar(ListComunidad.Items[static_cast<std::size_t>(otroActual_)]);
+        inf.titulo = T(txt::OtrosEstudios) + ": " + g::Recortar(ListComunidad.Items[static_cast<std::size_t>(otroActual_)]);
         inf.lineas = grados::AsignaturasDeOtros(otroActual_);
         Imprimir(inf, false);
         return true;

@@ -68,18 +68,18 @@ void TForm6::Conectar() {
 
 void TForm6::FormCreate() {
     ReglaGeometria(*this);
-    Caption = T(678) + T(239);
-    LabelUnis.Caption = T(678) + T(239);
-    LabelPondera1.Caption = T(689);
-    Buttoncorte6.Caption = T(690);
-    Buttoncorte7.Caption = T(691);
-    ButtonCorte8.Caption = T(692);
-    LabelTotal.Caption = T(693);
-    LabelCorte2.Caption = T(694);
-    LabelCorte1.Caption = T(695);
-    LabelCorteSelecti.Caption = T(696) + "  " + g::kCurso;
-    BotCerrar3.Caption = T(13);
-    Botcerrar4.Caption = T(13);
+    Caption = T(txt::NotasDeCorte) + T(txt::YPonderaciones);
+    LabelUnis.Caption = T(txt::NotasDeCorte) + T(txt::YPonderaciones);
+    LabelPondera1.Caption = T(txt::PesoMateriasPau);
+    Buttoncorte6.Caption = T(txt::SeisOMas);
+    Buttoncorte7.Caption = T(txt::OchoOMas);
+    ButtonCorte8.Caption = T(txt::DiezOMas);
+    LabelTotal.Caption = T(txt::UniversidadesTotal);
+    LabelCorte2.Caption = T(txt::UniversidadesYNotas);
+    LabelCorte1.Caption = T(txt::GradosConNotaMayor);
+    LabelCorteSelecti.Caption = T(txt::NotasOficialesOEjemplo) + "  " + g::kCurso;
+    BotCerrar3.Caption = T(txt::Cerrar);
+    Botcerrar4.Caption = T(txt::Cerrar);
     AspectoComun(*this);
     LabelCorteSelecti.font.size = 16;
     LabelUnis.font.size = 16;

@@ -73,14 +73,14 @@ std::vector<LineaDetalle> DetalleDeCorte(const FilaCorte& fila) {
 
 std::string LeyendaDeCorte(const FilaCorte& fila) {
     const bool hay = std::any_of(fila.notas.begin(), fila.notas.end(), [](const NotaDeCorte& n) { return n.ejemplo; });
-    return hay ? std::string(g::Texto(700)) : std::string();
+    return hay ? std::string(g::Texto(txt::NotaDeEjemploNoOficial)) : std::string();
 }
 
 std::string AvisoDeCapacidad(const ListaCorte& l) {
     if (l.sinSitioGrados)
-        return std::string(g::Texto(762)) + " " + std::to_string(kFilasCorte) + " " + std::string(g::Texto(763));
+        return std::string(g::Texto(txt::SoloCaben)) + " " + std::to_string(kFilasCorte) + " " + std::string(g::Texto(txt::SoloCabenGrados));
     if (l.sinSitioNotas)
-        return std::string(g::Texto(762)) + " " + std::to_string(kUniversidadesCorte) + " " + std::string(g::Texto(764));
+        return std::string(g::Texto(txt::SoloCaben)) + " " + std::to_string(kUniversidadesCorte) + " " + std::string(g::Texto(txt::SoloCabenUniversidades));
     return {};
 }
 

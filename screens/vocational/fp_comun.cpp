@@ -24,7 +24,7 @@ void PrepararPrimeraVista(ui::ImageList& iconos, ui::ImageList& vinetas, lugares
 
 void ListarFamilias(ui::ListBox& lista, std::vector<int>& filaFamilia, lugares::Nivel nivel, int grupo) {
     lista.Clear();
-    lista.Add(pantallas::T(82));
+    lista.Add(pantallas::T(txt::Volver));
     filaFamilia.assign(1, 0);
     for (int f : familias::FamiliasDeGrupo(nivel, grupo)) {
         lista.Add(familias::NombreFamilia(nivel, f));

@@ -13,7 +13,7 @@ namespace g = globales;
 
 namespace {
 constexpr int kPasosAyuda = 15, kFotogramasGuia = 8;
-constexpr int kLineasAyuda = 6, kPrimerTextoAyuda = 568;
+constexpr int kLineasAyuda = 6;
 constexpr int kAyu0Desde = 302, kAyu0Hasta = 80, kAyu0Paso = 4;
 constexpr int kParpadeos = 8;
 constexpr int kAbajoDeLista = 660;  // the pop-up stays above the buttons
@@ -79,7 +79,7 @@ void TFIniPro::TimerAyudaTimer() {
     const int k = ++ContadorAyuda;
     PanelAyuda.Show();
     ui::Label* lineas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5, &LabelAyu6, &LabelAyu7};
-    if (k <= kLineasAyuda) lineas[k - 1]->Caption = T(kPrimerTextoAyuda + k);
+    if (k <= kLineasAyuda) lineas[k - 1]->Caption = T(txt::AyudaPcpi1 + k - 1);
     else if (k == kLineasAyuda + 1) LabelAyu7.Caption.clear();
     if (k <= kFotogramasGuia) {
         if (const ui::Bitmap* b = ImageListGuia.frames.Frame(k - 1)) chica.Picture = *b;
@@ -177,7 +177,7 @@ void TFIniPro::ListTitFPMouseMove(int x, int y) {
     const auto& cat = inipro::Programas();
     const int p = FilaPrograma[static_cast<std::size_t>(r - 1)];
     if (inipro::EsCabecera(cat, p)) return;
-    ListFPExpli.Add("    " + T(501));
+    ListFPExpli.Add("    " + T(txt::Modulos));
     for (const auto& m : inipro::Modulos(cat, p)) ListFPExpli.Add(m);
 }
 
@@ -255,11 +255,11 @@ void TFIniPro::BotImprimirClick() {
         return;
     }
     if (!RegionListada) {
-        app.MessageBox(T(585), "", ui::MsgKind::Information);
+        app.MessageBox(T(txt::PrimeroHazClicComunidad), "", ui::MsgKind::Information);
         return;
     }
     auto filas = lugares::LugaresDeTituloEnRegion(lugares::Nivel::Programas, ProgramaElegido, Lugares.RegionElegida);
-    if (filas.empty()) filas.push_back({T(292), "", 0});
+    if (filas.empty()) filas.push_back({T(txt::NoHayCentros), "", 0});
     filas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
     const inipro::Informe inf =
         inipro::InformeDelPrograma(inipro::Programas(), ProgramaElegido, Lugares.RegionElegida, filas);

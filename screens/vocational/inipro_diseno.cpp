@@ -2,7 +2,7 @@
 // events, and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "imagenes.h"
 #include "inipro.h"
 
@@ -70,7 +70,7 @@ void TFIniPro::Conectar() {
     // Escape takes the same way back.
     BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     onShow = [this] { FormActivate(); };
     TimerAyuda.onTimer = [this] { TimerAyudaTimer(); };
     TimerAyu.onTimer = [this] { TimerAyuTimer(); };
@@ -136,15 +136,15 @@ void TFIniPro::Cargar() {
 }
 
 void TFIniPro::Refrescar() {
-    Caption = T(338) + "  " + g::NombreCentro;
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
     color = C(g::ColorFondo);
-    LabelFPIp1.Caption = T(1);
-    LabelAno.Caption = T(175) + "  2013/14";
-    LabelAyu0.Caption = T(577);
-    BotLug.Caption = T(584);
-    BotRetrocederFP.Caption = T(82);
-    BotRequisitos.Caption = T(29);
-    BotAsig.Caption = T(30);
-    BotTra.Caption = T(671) + "..";
-    BotImprimir.Caption = T(36);
+    LabelFPIp1.Caption = T(txt::TituloPcpi);
+    LabelAno.Caption = T(txt::Curso) + "  2013/14";
+    LabelAyu0.Caption = T(txt::EligeAreaProfesional);
+    BotLug.Caption = T(txt::DondeSeImpartenPregunta);
+    BotRetrocederFP.Caption = T(txt::Volver);
+    BotRequisitos.Caption = T(txt::RequisitosAcceso);
+    BotAsig.Caption = T(txt::QueSeEstudia);
+    BotTra.Caption = T(txt::VerModulos) + "..";
+    BotImprimir.Caption = T(txt::Imprimir);
 }

@@ -133,20 +133,20 @@ std::vector<std::string> Seccion(std::string_view seccion) {
     return v;
 }
 
-Detalle Requisitos() { return {Texto(29), Seccion("38")}; }
+Detalle Requisitos() { return {Texto(txt::RequisitosAcceso), Seccion("38")}; }
 
 Detalle QueSeEstudia() {
-    Detalle d{Texto(312), {Texto(67)}};
+    Detalle d{Texto(txt::QueSeEstudiaFp), {Texto(txt::PcpiCualificacionInicial)}};
     const auto s = Seccion("39");
     d.lineas.insert(d.lineas.end(), s.begin(), s.end());
     return d;
 }
 
 Detalle ModulosYEmpleos(const Catalogo& c, int p) {
-    Detalle d{Texto(312), {Texto(67)}};
+    Detalle d{Texto(txt::QueSeEstudiaFp), {Texto(txt::PcpiCualificacionInicial)}};
     const auto m = Modulos(c, p), e = Empleos(c, p);
     d.lineas.insert(d.lineas.end(), m.begin(), m.end());
-    d.lineas.push_back(Texto(199));
+    d.lineas.push_back(Texto(txt::PuestosDeTrabajo));
     d.lineas.insert(d.lineas.end(), e.begin(), e.end());
     return d;
 }
@@ -154,24 +154,24 @@ Detalle ModulosYEmpleos(const Catalogo& c, int p) {
 Informe InformeDelPrograma(const Catalogo& c, int p, int region, const std::vector<lugares::Fila>& filas) {
     Informe inf;
     auto& L = inf.lineas;
-    L.push_back(TextoPrograma(c, p) + " (" + Texto(172) + ")");
+    L.push_back(TextoPrograma(c, p) + " (" + Texto(txt::Pcpi) + ")");
     auto cabecera = [&](int slot, bool negrita) {
         if (negrita) inf.negritas.push_back(static_cast<int>(L.size()));
         L.push_back("** " + Texto(slot) + " **");
     };
-    cabecera(29, true);
+    cabecera(txt::RequisitosAcceso, true);
     Anadir(L, Seccion("38"));
     L.push_back("");
-    cabecera(312, true);
+    cabecera(txt::QueSeEstudiaFp, true);
     Anadir(L, Seccion("39"));
     L.push_back("");
-    cabecera(312, false);
+    cabecera(txt::QueSeEstudiaFp, false);
     Anadir(L, Modulos(c, p));
-    cabecera(199, true);
+    cabecera(txt::PuestosDeTrabajo, true);
     Anadir(L, Empleos(c, p));
     L.push_back("");
     inf.negritas.push_back(static_cast<int>(L.size()));
-    L.push_back(Texto(323));
+    L.push_back(Texto(txt::CentrosZonaElegida));
     inf.negritas.push_back(static_cast<int>(L.size()));
     L.push_back("***  " + lugares::RegionEnMayusculas(region) + "  ***");
     for (const auto& f : filas) {
@@ -185,7 +185,7 @@ Informe InformeDelPrograma(const Catalogo& c, int p, int region, const std::vect
 
 Informe InformeDelLugar(const std::string& etiqueta, const std::vector<lugares::Fila>& filas) {
     Informe inf;
-    inf.lineas.push_back(Texto(289) + ": " + g::Recortar(etiqueta) + " - " + Texto(172));
+    inf.lineas.push_back(Texto(txt::OfertaDeEstudios) + ": " + g::Recortar(etiqueta) + " - " + Texto(txt::Pcpi));
     for (const auto& f : filas) {
         // A place stands out from the programmes under it.
         if (!f.texto.empty() && f.texto[0] == '-') inf.negritas.push_back(static_cast<int>(inf.lineas.size()));

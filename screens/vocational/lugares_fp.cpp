@@ -191,11 +191,11 @@ void VistaLugares::ElegirRegion(int region) {
     RegionElegida = region;
     ListarProvincias();
     if (ModoPorTitulo) {
-        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(323);
+        if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = T(txt::CentrosZonaElegida);
         auto filas = LugaresDeTituloEnRegion(nivel_, Titulo, region);
         if (filas.empty()) {
             if (nivel_ == Nivel::Programas) f_.app.Beep();
-            filas.push_back({T(292), "", 0});
+            filas.push_back({T(txt::NoHayCentros), "", 0});
         }
         RejaConTitulos = false;
         MostrarRejilla(filas);
@@ -325,7 +325,7 @@ void VistaLugares::MostrarCabeceraDeLugares() {
     if (enl_.BotImprimir) enl_.BotImprimir->Show();
     if (enl_.BotTodaFP) {
         enl_.BotTodaFP->Show();
-        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(391);
+        enl_.BotTodaFP->Caption = VerTodaFP ? T(SoloNivel()) : T(txt::TodaLaFp);
     }
     if (enl_.PanelSelTit) enl_.PanelSelTit->Caption = TituloDeLugares();
     if (enl_.PanelCarSel) enl_.PanelCarSel->Caption = EtiquetaLugar;
@@ -335,7 +335,7 @@ void VistaLugares::MostrarCabeceraDeLugares() {
 void VistaLugares::AbrirLugares() {
     if (ambito_.tabla == 0) return;
     MostrarCabeceraDeLugares();
-    rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(172));
+    rejilla_ = FilasDeLugares(nivel_, ambito_, LugaresDe(nivel_, ambito_, VerTodaFP), VerTodaFP, T(txt::Pcpi));
     RejaConTitulos = true;
     MostrarRejilla(rejilla_.filas);
 }
@@ -421,8 +421,8 @@ void VistaLugares::rejaDrawCell(ui::Canvas& c, int col, int fila, ui::Rect r, ui
 }
 
 std::string VistaLugares::TituloDeLugares() const {
-    if (nivel_ == Nivel::Programas) return T(294);
-    return T(190) + " - " + T(VerTodaFP ? 391 : SoloNivel());
+    if (nivel_ == Nivel::Programas) return T(txt::DondeSeImparten);
+    return T(txt::Titulos) + " - " + T(VerTodaFP ? 391 : SoloNivel());
 }
 
 // ---- back ---------------------------------------------------------------------
@@ -515,7 +515,7 @@ std::vector<Fila> VistaLugares::FilasDelLugar() const { return rejilla_.filas; }
 VistaLugares::Informe VistaLugares::InformeDelLugar() const {
     Informe inf;
     // The report names the level it lists: grado medio or grado superior.
-    inf.lineas.push_back(T(289) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(nivel_ == Nivel::Superior ? 47 : 113));
+    inf.lineas.push_back(T(txt::OfertaDeEstudios) + ": " + g::Recortar(EtiquetaLugar) + " - " + T(nivel_ == Nivel::Superior ? 47 : 113));
     auto filas = FilasDelLugar();
     filas.push_back({NotaDeEjemplo(RegionElegida), "", 0});
     for (const auto& f : filas) {
@@ -526,9 +526,9 @@ VistaLugares::Informe VistaLugares::InformeDelLugar() const {
 }
 
 void VistaLugares::PedirRegiones() {
-    LabelImp1.Caption = T(558) + " " + T(559);
-    LabelImp2.Caption = T(560) + " " + T(561);
-    BotAceptar.Caption = T(19);
+    LabelImp1.Caption = T(txt::ImprimirComunidades1) + " " + T(txt::ImprimirComunidades2);
+    LabelImp2.Caption = T(txt::ImprimirComunidades3) + " " + T(txt::ImprimirComunidades4);
+    BotAceptar.Caption = T(txt::Aceptar);
     ListImp.Clear();
     RegionesElegidas.clear();
     EligiendoRegiones = true;

@@ -20,11 +20,6 @@ constexpr const char* kClave[kProvincias] = {
     "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
     "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
 
-const registros::DatLug& Matriz(Nivel n) {
-    if (n == Nivel::Programas) return g::CatFp().datlugip;
-    return n == Nivel::Medio ? g::CatFp().datluggm : g::Cat().datluggs;
-}
-
 const g::ListaLugares* Lista(int tabla, Nivel n) {
     if (n == Nivel::Programas && tabla == 2) return &inipro::Programas().lu2;
     return tabla >= 1 && tabla <= 4 ? &g::CatFp().lu[static_cast<std::size_t>(tabla)] : nullptr;
@@ -81,15 +76,6 @@ std::string NombreTitulo(Nivel n, int titulo) {
     const auto& t = n == Nivel::Medio ? g::CatFp().fp2 : g::Cat().fp;
     if (titulo < 1 || titulo > t.cuenta) return {};
     return g::Recortar(t.linea(titulo));
-}
-
-std::vector<int> TitulosDeLugar(Nivel n, int tabla, int lugar) {
-    std::vector<int> v;
-    if (tabla < 1 || tabla > 4) return v;
-    const auto& m = Matriz(n).r[static_cast<std::size_t>(tabla - 1)];
-    const int cuenta = std::clamp(m.en(static_cast<std::size_t>(lugar), 1), 0, registros::kTitulosLugar);
-    for (int j = 0; j < cuenta; ++j) v.push_back(m.en(static_cast<std::size_t>(lugar), static_cast<std::size_t>(j + 2)));
-    return v;
 }
 
 bool EnsenaTitulo(Nivel n, int tabla, int lugar, int titulo) {
@@ -277,8 +263,8 @@ void AnadirLugaresDeTitulo(Nivel n, int titulo, const std::vector<int>& regiones
 std::string NotaDeEjemplo(int region) {
     std::string web;
     if (region >= 1 && region <= kRegiones) web = g::Recortar(g::Cat().webRegion[static_cast<std::size_t>(region)].vista());
-    std::string nota(g::Texto(760));
-    if (!web.empty()) nota += " " + std::string(g::Texto(761)) + " " + web;
+    std::string nota(g::Texto(txt::CentrosDeEjemplo));
+    if (!web.empty()) nota += " " + std::string(g::Texto(txt::OfertaRealEn)) + " " + web;
     return nota;
 }
 

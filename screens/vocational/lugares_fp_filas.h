@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace lugares {
+#include "lugares_titulos.h"  // Nivel, TitulosDeLugar
 
-enum class Nivel { Medio, Superior, Programas };
+namespace lugares {
 
 inline constexpr int kRegiones = 19;
 inline constexpr int kProvincias = 64;
@@ -43,8 +43,7 @@ int ProvinciaLeida(Nivel n, int provincia);
 std::string NombreTitulo(Nivel n, int titulo);
 // Does place `lugar` of list `tabla` teach title `titulo` of the level?
 bool EnsenaTitulo(Nivel n, int tabla, int lugar, int titulo);
-// Titles of the level taught at a place.
-std::vector<int> TitulosDeLugar(Nivel n, int tabla, int lugar);
+// Titles of the level taught at a place: TitulosDeLugar (lugares_titulos.h).
 
 std::array<bool, kRegiones + 1> RegionesConTitulo(Nivel n, int titulo);
 

@@ -6,7 +6,6 @@
 #include "catalogo_fp.h"
 #include "comun.h"
 #include "fp_comun.h"
-#include "hub/principal.h"
 #include "informe.h"
 #include "medio_filas.h"
 
@@ -148,14 +147,14 @@ void TForm3::botTit2Click() {
     Lugares.ModoPorTitulo = true;
     Lugares.ModoPorLugar = false;
     Mostrar({&PanelSelec, &ListPreFam, &PanelSelTit, &BotRetrocederFP}, true);
-    PanelSelTit.Caption = T(595);
+    PanelSelTit.Caption = T(txt::EligeGrupoFamiliaTitulo);
     listSelFP.Clear();
     ListPreFam.Clear();
     NivelGrupos = true;
     for (const auto& gr : medio::Grupos()) ListPreFam.Add(gr.nombre);
     ListPreFam.ItemIndex = -1;
     if (PrimeraAyuda) {
-        Ayuda(T(440) + ". " + T(442) + " " + T(443), Width, kArribaAyuda);
+        Ayuda(T(txt::EligeGrupoFamilias) + ". " + T(txt::DespuesEligeFamilia) + " " + T(txt::PorUltimoTitulo), Width, kArribaAyuda);
         PrimeraAyuda = false;
     }
 }
@@ -179,7 +178,7 @@ void TForm3::ListPreFamMouseUp(int, int y) {
         GrupoElegido = fila + 1;
         fp::ListarFamilias(ListPreFam, FilaFamilia, lugares::Nivel::Medio, GrupoElegido);
         NivelGrupos = false;
-        PanelSelTit.Caption = T(578);
+        PanelSelTit.Caption = T(txt::FamiliasProfesionalesPunto);
         return;
     }
     if (fila == 0) {
@@ -216,7 +215,7 @@ void TForm3::BotRetroFamiClick() {
     for (const auto& gr : medio::Grupos()) ListPreFam.Add(gr.nombre);
     ListPreFam.ItemIndex = -1;
     Mostrar({&ListTitFP, &ListFPExpli, &Labeltitulo, &LabelTitulo2}, false);
-    PanelSelTit.Caption = T(595);
+    PanelSelTit.Caption = T(txt::EligeGrupoFamiliaTitulo);
 }
 
 void TForm3::ListTitFPMouseMove(int x, int y) {
@@ -270,8 +269,8 @@ void TForm3::Detalle(const std::string& cabecera, const std::vector<std::string>
 }
 
 void TForm3::BotRequisitosClick() { Detalle("", medio::Requisitos(), 1001); }
-void TForm3::BotPuestoClick() { Detalle(T(199), medio::Puestos(TituloElegidoGM), 1001); }
-void TForm3::botAsigClick() { Detalle(T(312), medio::Estudios(TituloElegidoGM), 100); }
+void TForm3::BotPuestoClick() { Detalle(T(txt::PuestosDeTrabajo), medio::Puestos(TituloElegidoGM), 1001); }
+void TForm3::botAsigClick() { Detalle(T(txt::QueSeEstudiaFp), medio::Estudios(TituloElegidoGM), 100); }
 
 void TForm3::listSelFPDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
     fp::Detalle d{MarcaLista, 0, false};
@@ -302,7 +301,7 @@ void TForm3::BotRetrocederFPClick() {
         Lugares.ReponerMapa();
         Lugares.Ocultar();
         Mostrar({&PanelSelec, &ListPreFam, &PanelSelTit}, true);
-        PanelSelTit.Caption = T(578);
+        PanelSelTit.Caption = T(txt::FamiliasProfesionalesPunto);
         if (!PrimeraAyuda && !NivelGrupos) Mostrar({&ListTitFP, &ListFPExpli, &Labeltitulo, &LabelTitulo2}, true);
         if (PrimeraAyuda && !NivelGrupos) {
             // Entered from the places grid: the families of its group are not listed.

@@ -4,10 +4,10 @@
 // questionnaire with the chosen title's places.
 #include <algorithm>
 
+#include "aviso.h"
 #include "catalogo_fp.h"
 #include "comun.h"
 #include "cuestionario_gm.h"
-#include "hub/aviso.h"
 #include "informe.h"
 #include "medio.h"
 #include "medio_filas.h"
@@ -111,11 +111,11 @@ void TForm3::EmpezarCuestionario() {
     FilaResultado.clear();
     ListGM.SetBounds(sitioListGM_.left, sitioListGM_.top, sitioListGM_.width(), 11 * kFilaEnunciado + 6);
     ListarEnunciados();
-    LabelPeque.Caption = T(395);
-    BotSalirCues.Caption = T(54);
-    BotImprimirCuesGM.Caption = T(36);
+    LabelPeque.Caption = T(txt::CiclosQueEncajan);
+    BotSalirCues.Caption = T(txt::Salir);
+    BotImprimirCuesGM.Caption = T(txt::Imprimir);
     Mostrar({&BotSalirCues, &BitFleGMde, &ListGM}, true);
-    Ayuda(T(163), Width - 30, kArribaAyuda);
+    Ayuda(T(txt::MarcaLasFrases), Width - 30, kArribaAyuda);
 }
 
 void TForm3::ListarEnunciados() {
@@ -172,13 +172,13 @@ void TForm3::BitFleGMdeClick() {
         BitFleGMiz.Show();
         InformeCuestionarioGM.assign(1, "");
         CabeceraPagina1 = 1;
-        InformeCuestionarioGM.push_back(T(594));
+        InformeCuestionarioGM.push_back(T(txt::FrasesMarcadas));
         InformeCuestionarioGM.push_back("");
         for (int f : filas)
             if (f <= 10) InformeCuestionarioGM.push_back(cuesgm::Enunciado(f));
         Respuestas = cuesgm::Respuestas(filas);
         Pagina1Hecha = true;
-        if (LabAyuGM.Visible) Ayuda(T(164) + " " + T(165), Width, kArribaAyuda);
+        if (LabAyuGM.Visible) Ayuda(T(txt::MarcaLosCampos1) + " " + T(txt::MarcaLosCampos2), Width, kArribaAyuda);
         ListGM2.Clear();
         CodigosItems.clear();
         for (int it : cuesgm::ItemsDePagina2(Respuestas)) {
@@ -195,14 +195,14 @@ void TForm3::BitFleGMdeClick() {
     const auto filas = FilasMarcadas(Marcadas2);
     if (filas.empty()) return;
     ResultadosMostrados = true;
-    if (LabAyuGM.Visible) Ayuda(T(189), Width, kArribaAyuda);
+    if (LabAyuGM.Visible) Ayuda(T(txt::CiclosQueMasEncajan), Width, kArribaAyuda);
     // Page 2's part of the report is written anew each time it is confirmed.
     InformeCuestionarioGM.resize(static_cast<std::size_t>(std::min<int>(
         static_cast<int>(InformeCuestionarioGM.size()), 3 + static_cast<int>(Respuestas.size()))));
     InformeCuestionarioGM.push_back("");
     CabeceraPagina2 = static_cast<int>(InformeCuestionarioGM.size());
     // Page 2 ticks activities: the report says so.
-    InformeCuestionarioGM.push_back(T(820));
+    InformeCuestionarioGM.push_back(T(txt::ActividadesMarcadas));
     InformeCuestionarioGM.push_back("");
     cuesgm::Marcas m;
     for (int f : filas) {
@@ -215,7 +215,7 @@ void TForm3::BitFleGMdeClick() {
     ListGM.style = ui::ListStyle::Standard;
     ListGM.Clear();
     FilaResultado.clear();
-    for (const auto& r : cuesgm::Resultado(m, T(583))) {
+    for (const auto& r : cuesgm::Resultado(m, T(txt::Familia))) {
         ListGM.Add(r.texto);
         FilaResultado.push_back(r.titulo);
     }
@@ -307,9 +307,9 @@ void TForm3::ListPequeDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s
 void TForm3::LugaresDelCuestionario(const std::vector<lugares::Fila>& filas) {
     BotImprimirCuesGM.Show();
     InformeCuestionarioGM.resize(static_cast<std::size_t>(InicioLugares) + 1);
-    InformeCuestionarioGM.push_back(T(592) + ": " + medio::NombreTitulo(TituloElegidoGM));
+    InformeCuestionarioGM.push_back(T(txt::TituloElegido) + ": " + medio::NombreTitulo(TituloElegidoGM));
     InformeCuestionarioGM.push_back("");
-    InformeCuestionarioGM.push_back(T(593) + ":");
+    InformeCuestionarioGM.push_back(T(txt::CentrosDeEstudio) + ":");
     InformeCuestionarioGM.push_back("");
     auto todas = filas;
     todas.push_back({lugares::NotaDeEjemplo(Lugares.RegionElegida), "", 0});
@@ -322,7 +322,7 @@ void TForm3::BotImprimirCuesGMClick() {
     if (!aviso || InformeCuestionarioGM.empty()) return;
     std::string nombre;
     do {
-        if (!aviso->PedirNombre(T(339), "", nombre)) return;
+        if (!aviso->PedirNombre(T(txt::EscribeTuNombre), "", nombre)) return;
         nombre = g::Recortar(nombre);
     } while (nombre.empty());
     auto lineas = InformeCuestionarioGM;

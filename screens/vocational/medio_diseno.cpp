@@ -2,7 +2,7 @@
 // and what its creation and a change of language set.
 #include "catalogo_fp.h"
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "fp_comun.h"
 #include "imagenes.h"
 #include "medio.h"
@@ -73,7 +73,7 @@ void TForm3::Conectar() {
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
     // The questionnaire's page is no place to start a search.
     onKeyDown = [this](int& k, ui::Shift s) {
-        if (!ModoCuestionarioGM) TBuscar::Tecla(*this, k, s);
+        if (!ModoCuestionarioGM) TeclaBuscar(*this, k, s);
     };
     onActivate = [this] { FormActivate(); };
     onShow = [this] { FormActivate(); };
@@ -149,20 +149,20 @@ void TForm3::CargarCatalogo() {
 }
 
 void TForm3::Refrescar() {
-    Caption = T(338) + "  " + g::NombreCentro;
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
     color = C(g::ColorFondo);
-    botTit2.Caption = T(190);
-    botLug2.Caption = T(276);
-    botSalir.Caption = T(54);
-    Labeltitulo.Caption = T(307);
-    LabelTitulo2.Caption = T(271) + "  ";
-    BotRequisitos.Caption = T(29);
-    BotPuesto.Caption = T(191);
-    botAsig.Caption = T(30);
-    BotTelefono.Caption = T(391);
-    BotImprimir.Caption = T(36);
-    BotRetrocederFP.Caption = T(82);
-    LabelFP1.Caption = T(512);
-    LabelAno.Caption = T(175) + "  2013/14";
+    botTit2.Caption = T(txt::Titulos);
+    botLug2.Caption = T(txt::DondeEstudiar);
+    botSalir.Caption = T(txt::Salir);
+    Labeltitulo.Caption = T(txt::EligeUnTitulo);
+    LabelTitulo2.Caption = T(txt::InformacionTitulo) + "  ";
+    BotRequisitos.Caption = T(txt::RequisitosAcceso);
+    BotPuesto.Caption = T(txt::SalidasProfesionales);
+    botAsig.Caption = T(txt::QueSeEstudia);
+    BotTelefono.Caption = T(txt::TodaLaFp);
+    BotImprimir.Caption = T(txt::Imprimir);
+    BotRetrocederFP.Caption = T(txt::Volver);
+    LabelFP1.Caption = T(txt::FpMedio);
+    LabelAno.Caption = T(txt::Curso) + "  2013/14";
     PanelSelTit.font.color = C(g::ColorTexto);
 }

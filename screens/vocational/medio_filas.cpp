@@ -60,7 +60,7 @@ std::vector<std::string> Estudios(int titulo) {
 Informe InformeDelTitulo(int titulo, const std::vector<int>& regiones) {
     Informe inf;
     auto& L = inf.lineas;
-    L.push_back(NombreTitulo(titulo) + " (" + Texto(113) + ")");
+    L.push_back(NombreTitulo(titulo) + " (" + Texto(txt::FpGradoMedio) + ")");
     auto seccion = [&](const std::string& cabecera, std::vector<std::string> lineas, bool recortar) {
         L.push_back("** " + cabecera + " **");
         inf.negritas.push_back(static_cast<int>(L.size()) - 1);
@@ -68,12 +68,12 @@ Informe InformeDelTitulo(int titulo, const std::vector<int>& regiones) {
         for (int k = 0; recortar && k < 10 && !lineas.empty() && g::EsBlanco(lineas.back()); ++k) lineas.pop_back();
         L.insert(L.end(), lineas.begin(), lineas.end());
     };
-    seccion(Texto(29), Requisitos(), false);
-    seccion(Texto(199), Puestos(titulo), false);
-    seccion(Texto(312), Estudios(titulo), true);
+    seccion(Texto(txt::RequisitosAcceso), Requisitos(), false);
+    seccion(Texto(txt::PuestosDeTrabajo), Puestos(titulo), false);
+    seccion(Texto(txt::QueSeEstudiaFp), Estudios(titulo), true);
     L.push_back(std::string(34, '_'));
     L.push_back("");
-    L.push_back("-" + lugares::Mayusculas(Texto(317)));
+    L.push_back("-" + lugares::Mayusculas(Texto(txt::DondeSeEstudia)));
     inf.negritas.push_back(static_cast<int>(L.size()) - 1);
     L.push_back("");
     lugares::AnadirLugaresDeTitulo(kNivel, titulo, regiones, L, inf.negritas);

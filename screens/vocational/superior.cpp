@@ -103,7 +103,7 @@ void TForm8::ListarGrupos() {
     ListPreFam.Clear();
     for (const auto& gr : familias::Grupos(Nivel::Superior)) ListPreFam.Add(gr.nombre);
     ListPreFam.ItemIndex = -1;
-    PanelSelTit.Caption = T(595);
+    PanelSelTit.Caption = T(txt::EligeGrupoFamiliaTitulo);
 }
 
 void TForm8::MostrarDesplegable(bool visible) {
@@ -131,7 +131,7 @@ void TForm8::ListPreFamMouseUp(int, int y) {
         GrupoElegido = fila + 1;
         fp::ListarFamilias(ListPreFam, FilaFamilia, Nivel::Superior, GrupoElegido);
         NivelGrupos = false;
-        PanelSelTit.Caption = T(578);
+        PanelSelTit.Caption = T(txt::FamiliasProfesionalesPunto);
         return;
     }
     if (fila == 0) {
@@ -219,7 +219,7 @@ void TForm8::Marcar(ui::Button& b) {
 
 void TForm8::MenuFpTit1Click() {
     Marcar(MenuFpTit1);
-    PanelSelTit.Caption = T(317);
+    PanelSelTit.Caption = T(txt::DondeSeEstudia);
     listSelFP.Clear();
     Lugares.AbrirTitulo(TituloElegidoGS);
     Mostrar({&PanelFpTit, &PanelFP}, false);
@@ -242,17 +242,17 @@ void TForm8::Detalle(int cabecera, const std::vector<std::string>& lineas, int m
 
 void TForm8::MenuFpTit2Click() {
     Marcar(MenuFpTit2);
-    Detalle(277, superior::Requisitos(TituloElegidoGS), 1001);
+    Detalle(txt::RequisitosAccesoCorto, superior::Requisitos(TituloElegidoGS), 1001);
 }
 
 void TForm8::MenuFpTit3Click() {
     Marcar(MenuFpTit3);
-    Detalle(312, superior::Estudios(TituloElegidoGS), 100);
+    Detalle(txt::QueSeEstudiaFp, superior::Estudios(TituloElegidoGS), 100);
 }
 
 void TForm8::MenuFpTit4Click() {
     Marcar(MenuFpTit4);
-    Detalle(717, superior::Acceso(), 1001);
+    Detalle(txt::AccesoDesdeFpSuperior, superior::Acceso(), 1001);
 }
 
 void TForm8::listSelFPDrawItem(ui::Canvas& c, int i, ui::Rect r, ui::DrawState s) {
@@ -264,7 +264,7 @@ void TForm8::MenuFPTitEstClick() {
     Marcar(MenuFPTitEst);
     listSelFP.Hide();
     Lugares.reja.Hide();
-    PanelSelTit.Caption = T(227);
+    PanelSelTit.Caption = T(txt::Estadisticas);
     PanelEstadistica.Show();
 }
 
@@ -303,7 +303,7 @@ void TForm8::MenuFpTit6Click() {
     }
     Mostrar({&listSelFP, &PanelFpTit, &PanelFP}, false);
     Mostrar({&PanelSel, &ListPreFam, &BotRetrocederFP, &PanelSelTit}, true);
-    PanelSelTit.Caption = T(578);
+    PanelSelTit.Caption = T(txt::FamiliasProfesionalesPunto);
     PanelCarSel.Hide();
     MostrarDesplegable(true);
     FilaTituloBajoRaton = 0;
@@ -334,7 +334,7 @@ void TForm8::ImprimirTitulo(const std::vector<int>& regiones) {
     listSelFP.font.size = 10 + g::AjusteLetra;
     listSelFP.TopIndex = 0;
     listSelFP.Show();
-    PanelSelTit.Caption = T(321);
+    PanelSelTit.Caption = T(txt::ImprimirSuperior);
     fp::ImprimirInforme(app, impri, inf.lineas, inf.negritas);
 }
 

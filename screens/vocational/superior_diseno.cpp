@@ -1,7 +1,7 @@
 // TForm8's design: the places of its components, the wiring of their events,
 // and what its creation and a change of language set.
 #include "comun.h"
-#include "hub/buscar.h"
+#include "enganches.h"
 #include "fp_comun.h"
 #include "imagenes.h"
 #include "superior.h"
@@ -74,7 +74,7 @@ void TForm8::Conectar() {
     menuFP3.Cancel = true;
     BotRetrocederFP.Cancel = true;
     onCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
-    onKeyDown = [this](int& k, ui::Shift s) { TBuscar::Tecla(*this, k, s); };
+    onKeyDown = [this](int& k, ui::Shift s) { TeclaBuscar(*this, k, s); };
     onShow = [this] { CargarCatalogo(); };
     TimerParpadeo.onTimer = [this] { TimerParpadeoTimer(); };
     MenuFP1.onClick = [this] { MenuFP1Click(); };
@@ -148,28 +148,28 @@ void TForm8::CargarCatalogo() {
 }
 
 void TForm8::Refrescar() {
-    Caption = T(338) + "  " + g::NombreCentro;
+    Caption = T(txt::TituloPrograma) + "  " + g::NombreCentro;
     color = C(g::ColorFondo);
-    MenuFP1.Caption = T(316);
-    MenuFP2.Caption = T(317);
-    menuFP3.Caption = T(82);
-    MenuFpTit1.Caption = T(317);
-    MenuFpTit2.Caption = T(277);
-    MenuFpTit3.Caption = T(319);
-    MenuFpTit4.Caption = T(298) + " " + T(46);
-    MenuFPTitEst.Caption = T(227);
-    MenuFpTit5.Caption = T(321);
-    MenuFpTit6.Caption = T(322);
-    ButtonEstad1.Caption = T(228);
-    ButtonEstad2.Caption = T(231);
-    ButtonEstad3.Caption = T(232);
-    botTodaFP.Caption = T(391);
+    MenuFP1.Caption = T(txt::TitulosGradoSuperior);
+    MenuFP2.Caption = T(txt::DondeSeEstudia);
+    menuFP3.Caption = T(txt::Volver);
+    MenuFpTit1.Caption = T(txt::DondeSeEstudia);
+    MenuFpTit2.Caption = T(txt::RequisitosAccesoCorto);
+    MenuFpTit3.Caption = T(txt::QueSeEstudiaSuperior);
+    MenuFpTit4.Caption = T(txt::AccesoA) + " " + T(txt::Universidad);
+    MenuFPTitEst.Caption = T(txt::Estadisticas);
+    MenuFpTit5.Caption = T(txt::ImprimirSuperior);
+    MenuFpTit6.Caption = T(txt::OtroTituloFamilia);
+    ButtonEstad1.Caption = T(txt::CuantosCentrosTitulo);
+    ButtonEstad2.Caption = T(txt::PorFamiliaFp);
+    ButtonEstad3.Caption = T(txt::ComparativaTitulosPuestos);
+    botTodaFP.Caption = T(txt::TodaLaFp);
     BotInternetC.Caption = "Internet";
-    LabelFP1.Caption = T(513);
+    LabelFP1.Caption = T(txt::FpSuperiorCorto);
     labelCentro.Caption = PieDePantalla();
-    BotImprimir.Caption = T(36);
-    BotRetrocederFP.Caption = T(82);
-    Labeltitulo.Caption = T(307);
-    Labeltitulo2.Caption = T(271) + "  ";
+    BotImprimir.Caption = T(txt::Imprimir);
+    BotRetrocederFP.Caption = T(txt::Volver);
+    Labeltitulo.Caption = T(txt::EligeUnTitulo);
+    Labeltitulo2.Caption = T(txt::InformacionTitulo) + "  ";
     PanelSelTit.font.color = C(g::ColorTexto);
 }

@@ -49,7 +49,7 @@ std::vector<std::string> Requisitos(int titulo) {
 }
 
 std::vector<std::string> Estudios(int titulo) {
-    std::vector<std::string> v{"     " + Texto(271)};
+    std::vector<std::string> v{"     " + Texto(txt::InformacionTitulo)};
     if (!Valido(titulo)) return v;
     for (int i = 1; i <= 25; ++i) {
         if (i == 6 && !g::EsBlanco(LineaRegistro(titulo, 5))) v.push_back("");
@@ -73,20 +73,20 @@ int FamiliaEstadistica(int titulo) {
 Informe InformeDelTitulo(int titulo, const std::vector<int>& regiones) {
     Informe inf;
     auto& L = inf.lineas;
-    L.push_back(NombreTitulo(titulo) + " (" + Texto(47) + ")");
+    L.push_back(NombreTitulo(titulo) + " (" + Texto(txt::FpGradoSuperior) + ")");
     auto seccion = [&](int cabecera, const std::vector<std::string>& lineas) {
         if (L.size() > 1) L.push_back("");
         L.push_back("- " + Texto(cabecera));
         inf.negritas.push_back(static_cast<int>(L.size()) - 1);
         L.insert(L.end(), lineas.begin(), lineas.end());
     };
-    seccion(277, Requisitos(titulo));
-    seccion(312, Estudios(titulo));
-    seccion(717, Acceso());
+    seccion(txt::RequisitosAccesoCorto, Requisitos(titulo));
+    seccion(txt::QueSeEstudiaFp, Estudios(titulo));
+    seccion(txt::AccesoDesdeFpSuperior, Acceso());
     L.push_back("");
     L.push_back(std::string(6, ' ') + std::string(24, '_'));
     L.push_back("");
-    L.push_back("-" + lugares::Mayusculas(Texto(317)));
+    L.push_back("-" + lugares::Mayusculas(Texto(txt::DondeSeEstudia)));
     inf.negritas.push_back(static_cast<int>(L.size()) - 1);
     L.push_back("");
     lugares::AnadirLugaresDeTitulo(kNivel, titulo, regiones, L, inf.negritas);

@@ -2,10 +2,12 @@
 #include <functional>
 #include <atomic>
 #include <thread>
+#include "ajustes.h"
 #include "cargadores.h"
 #include "fixture.h"
 #include "textos.h"
 
+using namespace ajustes;
 using namespace globales;
 
 namespace {

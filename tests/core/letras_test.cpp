@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ajustes.h"
 #include "cargadores.h"
 #include "catalogo.h"
 #include "fixture.h"
@@ -15,6 +16,7 @@
 #include "informe.h"
 #include "textos.h"
 
+using namespace ajustes;
 using namespace globales;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ajustes.h"
 #include "catalogo.h"
 #include "catalogo_fp.h"
 #include "comun.h"
@@ -34,7 +35,7 @@ Datos& Preparar() {
             // fuzzer's; executables and the like are no data.
             const std::string ext = e.path().extension().string();
             if (ext == ".bmp" || ext == ".png" || ext == ".jpg" || ext == ".pdf" || ext == ".svg" ||
-                n == globales::kFicheroAjustes || n.starts_with("tasmira") || n.starts_with("."))
+                n == ajustes::kFicheroAjustes || n.starts_with("tasmira") || n.starts_with("."))
                 continue;
             fs::copy_file(e.path(), dir + n, fs::copy_options::overwrite_existing, ec);
             d.nombres.push_back(n);

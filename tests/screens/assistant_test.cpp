@@ -4,9 +4,9 @@
 // reaching its screen and that screen's way back.
 #include <filesystem>
 
+#include "aviso.h"
 #include "creacion.h"
 #include "hub/asistente.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
 #include "registro.h"
@@ -381,7 +381,7 @@ TEST(SalaConTextos, LasPuertasLeenPalabrasEnterasEnLosCuatroIdiomas) {
             EXPECT_EQ(t.find("-\n"), std::string::npos) << idioma << " " << l->Name << ": " << t;
         }
         // The ESO button of the assistant reads the stage's name alone.
-        EXPECT_EQ(g::Texto(12), idioma == 3 ? "DBH" : "ESO") << idioma;
+        EXPECT_EQ(g::Texto(txt::BotonEso), idioma == 3 ? "DBH" : "ESO") << idioma;
     }
     g::LiberarGlobales();
 }

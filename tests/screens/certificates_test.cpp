@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "certificates/catU.h"
 #include "certificates/cat_filas.h"
 #include "certificates/certifiU.h"
 #include "certificates/certifi_filas.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "programa.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "hub/aviso.h"
+#include "ajustes.h"
+#include "aviso.h"
 #include "hub/principal.h"
 #include "manifiesto.h"
 #include "programa.h"
@@ -253,7 +254,7 @@ expect Tform0.PanelConfig.visible = false
 )")) << salida.str();
     ASSERT_EQ(app.Messages.size(), 1u);
     EXPECT_EQ(app.Messages[0], "Recuerda que hay que reiniciar el Tasmira");
-    EXPECT_EQ(g::LeerAjustes(prog.dir() + g::kFicheroAjustes).idioma, 2);
+    EXPECT_EQ(ajustes::LeerAjustes(prog.dir() + ajustes::kFicheroAjustes).idioma, 2);
     hub->LabelConfigClick();
     hub->ButtonGrabarClick();  // Galician again: rewritten, no reminder
     EXPECT_EQ(app.Messages.size(), 1u);
@@ -274,7 +275,7 @@ TEST(HubIdioma, ElPanelAbreEnElIdiomaEnUsoYGrabarSinCambiosLoConserva) {
         std::string textos;
         for (int i = 1; i <= g::kUltimoSlotCopiado; ++i) textos += "t" + std::to_string(i) + "\n";
         for (const char* carpeta : {"catVal/", "galego/", "euskera/"}) prog.Escribir(std::string(carpeta) + "textos", textos);
-        prog.Escribir(g::kFicheroAjustes, "idioma=" + std::to_string(c.ajustes) + "\n");
+        prog.Escribir(ajustes::kFicheroAjustes, "idioma=" + std::to_string(c.ajustes) + "\n");
         ASSERT_TRUE(prog.Arrancar(c.args));
         ui::Application app{ui::CreateHeadlessBackend()};
         auto& hub = app.CreateForm<Tform0>();
@@ -284,7 +285,7 @@ TEST(HubIdioma, ElPanelAbreEnElIdiomaEnUsoYGrabarSinCambiosLoConserva) {
         ASSERT_TRUE(a.RunText("click Tform0.LabelConfig\nexpect Tform0." + std::string(radios[c.enUso]) +
                               ".checked = true\nclick Tform0.ButtonGrabar\n"))
             << salida.str();
-        EXPECT_EQ(g::LeerAjustes(prog.dir() + g::kFicheroAjustes).idioma, c.enUso) << c.enUso;
+        EXPECT_EQ(ajustes::LeerAjustes(prog.dir() + ajustes::kFicheroAjustes).idioma, c.enUso) << c.enUso;
         if (c.ajustes == c.enUso) {
             EXPECT_TRUE(app.Messages.empty()) << c.enUso;
         }

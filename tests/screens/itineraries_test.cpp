@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "ui/headless/headless.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "itineraries/itinerarios.h"
 #include "programa.h"

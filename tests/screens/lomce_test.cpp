@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hub/aviso.h"
+#include "aviso.h"
 #include "hub/formlomce.h"
 #include "hub/formlomce_filas.h"
 #include "hub/principal.h"

@@ -4,8 +4,9 @@
 #include <fstream>
 #include <memory>
 
+#include "ajustes.h"
+#include "aviso.h"
 #include "catalogo.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "programa.h"
@@ -477,7 +478,7 @@ TEST_F(Cuestionarios, ConsejoGuardadoLineaALinea) {
     app.QueueAnswer({ui::Answer::Kind::Name, mala});
     con->grabarClick();
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0], g::kMsgNoGraba);
+    EXPECT_EQ(avisos[0], ajustes::kMsgNoGraba);
     EXPECT_FALSE(std::ifstream(mala).good());
     // A cancelled name prompt saves nothing and gives no help topic.
     con->TemaAyuda = 0;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <set>
 
+#include "aviso.h"
 #include "catalogo.h"
-#include "hub/aviso.h"
 #include "imagenes.h"
 #include "hub/principal.h"
 #include "informe.h"

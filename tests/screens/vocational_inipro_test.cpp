@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "aviso.h"
 #include "catalogo_fp.h"
 #include "catalogo_fp_prueba.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "informe.h"
 #include "programa.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <sstream>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "catalogo_fp.h"
 #include "catalogo_fp_prueba.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "programa.h"
 #include "registros.h"

@@ -2,10 +2,10 @@
 // questionnaire, on a small catalogue the test writes itself.
 #include <memory>
 
+#include "aviso.h"
 #include "catalogo.h"
 #include "catalogo_fp.h"
 #include "catalogo_fp_prueba.h"
-#include "hub/aviso.h"
 #include "hub/principal.h"
 #include "imagenes.h"
 #include "programa.h"

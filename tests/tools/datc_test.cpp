@@ -558,6 +558,10 @@ const std::vector<Caso>& Casos() {
         {"consejo demasiado ancho", [](Fixture& f) { f.cambiar("itinerar.txt", 50, std::string(58, 'x')); }, "IT-6", "itinerar.txt"},
         {"cuestion con peso 7", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[0] = '7'; f.cambiar("cuestion.txt", 1, l); }, "CU-2", "cuestion.txt"},
         {"cuestion con escala 6", [](Fixture& f) { auto l = f.lineas("cuestion.txt")[0]; l[1] = '6'; f.cambiar("cuestion.txt", 1, l); }, "CU-3", "cuestion.txt"},
+        // Names of the text slots.
+        {"nombre de texto para una linea -", [](Fixture& f) { f.anadir("textos_nombres.tsv", "775\tNada"); }, "TN-1", "textos_nombres.tsv"},
+        {"nombre de texto para una linea que no se copia", [](Fixture& f) { f.anadir("textos_nombres.tsv", "397\tHueco"); }, "TN-1", "textos_nombres.tsv"},
+        {"nombre de texto repetido", [](Fixture& f) { f.anadir("textos_nombres.tsv", "397\tSinDato"); }, "TN-1", "textos_nombres.tsv"},
         // Row caps.
         {"mas de 400 filas en todas las ramas", [](Fixture& f) {
              for (int i = 0; i < 198; ++i) {
@@ -647,6 +651,7 @@ const std::vector<Caso>& CasosAviso() {
         {"centro artistico con medio telefono", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      91234     01"); }, "AR-3", "artesplas.txt"},
         {"calendario sin la casilla 80", [](Fixture& f) { f.quitar("informa_l.txt", "80"); }, "IL-3", "informa_l.txt"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
+        {"sin nombres de textos", [](Fixture& f) { fs::remove(f.src("textos_nombres.tsv")); }, "TN-1", "textos_nombres.tsv"},
     };
     return v;
 }

@@ -195,6 +195,7 @@ struct Compilador::Estado {
     // The steps, in the order todo() runs them.
     void todo();
     void textosInterfaz();           // lineas.cpp
+    void nombresTextos();            // nombres_textos.cpp
     void actividadesYProfesiones();  // cuestionarios.cpp
     void universidadesYGrados();     // grados.cpp
     void otros();                    // grados.cpp

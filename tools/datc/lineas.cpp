@@ -17,6 +17,7 @@ void Compilador::Estado::textosInterfaz() {
         return;
     }
     compilarLineas({"textos.txt", "textos", true, 1100, 0, 75, 0});
+    nombresTextos();
     // Each slot is copied into a variable of its own capacity, in letters.
     for (const char* idioma : kIdiomas) {
         auto it = lineasIdioma.find(std::string(idioma) + "textos");

@@ -1,7 +1,7 @@
 #include "aviso.h"
 
 #include "comun.h"
-#include "principal.h"
+#include "enganches.h"
 
 using namespace pantallas;
 
@@ -61,8 +61,8 @@ TForm4::TForm4(ui::Application& app) : ui::Form(app, "TForm4") {
 void TForm4::FormCreate() {
     color = C(globales::ColorCrema);
     Caption = globales::NombreCentro;
-    ShadowSi.Caption = T(141);
-    ShadowNo.Caption = T(140);
+    ShadowSi.Caption = T(txt::Si);
+    ShadowNo.Caption = T(txt::No);
     // The main screen's message box answers with the same words.
     if (!ShadowSi.Caption.empty()) app.YesCaption = ShadowSi.Caption;
     if (!ShadowNo.Caption.empty()) app.NoCaption = ShadowNo.Caption;
@@ -102,22 +102,23 @@ bool TForm4::PedirNombre(const std::string& pregunta, const std::string& inicial
 
 bool TForm4::PedirNombreAlumno() {
     std::string nombre;
-    if (!PedirNombre(T(339), "", nombre)) return false;
+    if (!PedirNombre(T(txt::EscribeTuNombre), "", nombre)) return false;
     globales::NombreAlumno = PrimerosCaracteres(nombre, 45);
     return true;
 }
 
-// The way back and the exit question live with the question box and the
-// room they use, so that the shared helpers depend on no screen.
+// The way back and the exit question live with the question box they use;
+// the room is reached through its hook (enganches.h), so that the shared
+// helpers depend on no screen.
 namespace pantallas {
 
 void VolverAlInicio(ui::Application& app) {
-    if (Tform0* hub = app.Find<Tform0>()) hub->Show();
+    if (Hub().VolverAlInicio) Hub().VolverAlInicio(app);
 }
 
 bool SalirSiSeConfirma(ui::Application& app) {
     TForm4* caja = app.Find<TForm4>();
-    if (!caja || !caja->Preguntar(T(49))) return false;
+    if (!caja || !caja->Preguntar(T(txt::SalirDelPrograma))) return false;
     VolverAlInicio(app);
     globales::LiberarGlobales();
     app.Terminate();
