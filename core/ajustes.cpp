@@ -26,6 +26,14 @@ constexpr std::size_t kTopeAjustes = 64 * 1024;
 
 Ajustes LeerAjustes(const std::string& ruta) {
     Ajustes a;
+    // Too big to be a store: not read, never written over, and said, so
+    // that the teacher knows why the settings are not the ones written.
+    if (struct stat st {}; ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                           static_cast<std::size_t>(st.st_size) > kTopeAjustes) {
+        Avisar("El fichero de ajustes " + ruta + " es demasiado grande para serlo (más de " +
+               std::to_string(kTopeAjustes / 1024) + " KB): no se lee ni se graba.");
+        return a;
+    }
     const auto lineas = LeerLineasFichero(ruta);
     if (!lineas || FicheroRechazado(ruta, kTopeAjustes)) return a;
     for (std::string linea : *lineas) {
@@ -56,8 +64,10 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
     // The store in place is kept as the teacher wrote it: comments, blank
     // lines and keys of its own stay; our keys get their new values where
     // they stand. A store that is there but cannot be read, or may not be
-    // written, is never replaced: its school name would be lost.
-    const std::string destino = DestinoDeEnlaces(ruta);
+    // written, is never replaced: its school name would be lost. A store
+    // that is a link is read through it but replaced by a regular file:
+    // writing through it would rewrite whatever file it points at.
+    const std::string& destino = ruta;
     std::error_code ec;
     std::vector<std::string> viejas;  // UTF-8
     if (std::filesystem::exists(std::filesystem::symlink_status(destino, ec))) {
@@ -119,7 +129,7 @@ bool EscribirAjustes(const std::string& ruta, const Ajustes& a) {
         i = fin + 1;
     }
     if (!latin1) texto = s.str();
-    return EscribirFicheroEntero(destino, texto);
+    return EscribirFicheroEntero(destino, texto, Enlace::Sustituir);
 }
 
 bool ProbarEscritura(const std::string& ruta) {

@@ -92,13 +92,14 @@ std::string DestinoDeGuardadoProhibido(const std::string& ruta, const std::strin
     return {};
 }
 
-bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido) {
+bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido, Enlace enlace) {
     namespace fs = std::filesystem;
-    const fs::path destino = DestinoDeEnlaces(ruta);
+    const fs::path destino = enlace == Enlace::Seguir ? fs::path(DestinoDeEnlaces(ruta)) : fs::path(ruta);
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(destino, ec);
+    if (st.type() == fs::file_type::none) return false;  // cannot even be looked at
     const bool existe = fs::exists(st);
-    if (existe && !fs::is_regular_file(st)) return false;
+    if (existe && !fs::is_regular_file(st) && !(enlace == Enlace::Sustituir && fs::is_symlink(st))) return false;
     // A new file of its own name (O_EXCL, O_NOFOLLOW): a planted file or link
     // is never written through, and two writers never share one. A new
     // store gets the user's umask from the kernel, an old one keeps its mode.
@@ -115,7 +116,8 @@ bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido) 
     }
     if (fd < 0) return false;
     bool ok = true;
-    if (struct stat viejo {}; existe && ::stat(destino.c_str(), &viejo) == 0) ok = ::fchmod(fd, viejo.st_mode & 07777) == 0;
+    if (struct stat viejo {}; fs::is_regular_file(st) && ::lstat(destino.c_str(), &viejo) == 0)
+        ok = ::fchmod(fd, viejo.st_mode & 07777) == 0;
     for (std::size_t hecho = 0; ok && hecho < contenido.size();) {
         const ssize_t n = ::write(fd, contenido.data() + hecho, contenido.size() - hecho);
         if (n < 0 && errno == EINTR) continue;

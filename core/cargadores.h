@@ -30,11 +30,14 @@ std::optional<std::string> LeerFicheroEntero(const std::string& nombre, std::siz
 // what a reader refused is then damage, not a missing file.
 bool FicheroRechazado(const std::string& nombre, std::size_t tope = kTopeFichero);
 // Writes a file whole or not at all: a new temporary file of its own name
-// beside the target (never an existing one, never through a link), flushed
-// to disk, then renamed over it. A link is followed and its target replaced
-// in the target's folder; an existing file keeps its permissions. Refuses a
-// target that is not a regular file.
-bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido);
+// beside the target (never an existing one, never through a link), every
+// write checked, flushed to disk, closed and renamed over it. With Seguir a
+// link is followed and its target replaced in the target's folder; with
+// Sustituir (a name the user chose) the link itself is replaced by the file.
+// An existing file keeps its permissions. Refuses, without opening it, a
+// target that is not a regular file (a named pipe, a device, a folder).
+enum class Enlace { Seguir, Sustituir };
+bool EscribirFicheroEntero(const std::string& ruta, std::string_view contenido, Enlace enlace = Enlace::Seguir);
 // Why a student's file may not be saved at `ruta` (empty when it may): a
 // name inside the program's folder would replace a data file, the manifest or
 // the settings store beside them; the settings store in use is refused

@@ -6,6 +6,7 @@
 
 #include "cargadores.h"
 #include "globales.h"
+#include "manifiesto.h"
 
 namespace globales {
 
@@ -77,20 +78,87 @@ void SoltarDibujo::operator()(GdkPixbuf* p) const {
     if (p) g_object_unref(p);
 }
 
-Dibujo LeerDibujo(const std::string& nombre) {
-    const auto bytes = LeerFicheroEntero(nombre);
-    if (!bytes || bytes->empty()) return nullptr;
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+namespace {
+std::uint32_t Le32(std::string_view b, std::size_t pos) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 3])) << 24;
+}
+std::uint32_t Be32(std::string_view b, std::size_t pos) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + 3]));
+}
+bool LadoAdmitido(std::int64_t lado) { return lado >= 1 && lado <= kLadoMaximoDibujo; }
+}  // namespace
+
+std::optional<CabeceraDibujo> LeerCabeceraDibujo(std::string_view b) {
+    CabeceraDibujo c;
+    std::int64_t ancho = 0, alto = 0;
+    if (b.size() >= 24 && b.starts_with("\x89PNG\r\n\x1a\n") && b.substr(12, 4) == "IHDR") {
+        // IHDR is always the first chunk.
+        c.tipo = "png";
+        ancho = Be32(b, 16);
+        alto = Be32(b, 20);
+    } else if (b.size() >= 26 && b.starts_with("BM")) {
+        c.tipo = "bmp";
+        if (Le32(b, 14) == 12) {  // the old core header: 16-bit sides
+            ancho = static_cast<unsigned char>(b[18]) | static_cast<unsigned char>(b[19]) << 8;
+            alto = static_cast<unsigned char>(b[20]) | static_cast<unsigned char>(b[21]) << 8;
+        } else {
+            // Signed: a negative height is a top-down picture.
+            ancho = static_cast<std::int32_t>(Le32(b, 18));
+            alto = static_cast<std::int32_t>(Le32(b, 22));
+            if (alto < 0) alto = -alto;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (!LadoAdmitido(ancho) || !LadoAdmitido(alto)) return std::nullopt;
+    c.ancho = static_cast<int>(ancho);
+    c.alto = static_cast<int>(alto);
+    return c;
+}
+
+Dibujo DecodificarDibujo(std::string_view bytes) {
+    const auto cabecera = LeerCabeceraDibujo(bytes);
+    if (!cabecera) return nullptr;
     GError* err = nullptr;
+    // The type is fixed from the header: no other decoder is ever tried.
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type(cabecera->tipo, &err);
+    if (!cargador) {
+        if (err) g_error_free(err);
+        return nullptr;
+    }
     // A failed write closes the loader itself; a good one is closed here.
-    const bool ok = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes->data()),
-                                            bytes->size(), &err) &&
+    const bool ok = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes.data()),
+                                            bytes.size(), &err) &&
                     gdk_pixbuf_loader_close(cargador, &err);
     GdkPixbuf* p = ok ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
+    // The decoder's size must be the one checked.
+    if (p && (gdk_pixbuf_get_width(p) != cabecera->ancho || gdk_pixbuf_get_height(p) != cabecera->alto))
+        p = nullptr;
     if (p) g_object_ref(p);
     if (err) g_error_free(err);
     g_object_unref(cargador);
     return Dibujo(p);
+}
+
+Dibujo LeerDibujo(const std::string& nombre) {
+    const auto bytes = LeerFicheroEntero(nombre);
+    if (!bytes) {
+        // There but refused (a folder, a pipe, a huge file): damage. Missing
+        // is the caller's to tell or not.
+        if (FicheroRechazado(nombre)) MarcarDanado(nombre);
+        return nullptr;
+    }
+    // Damage is told by the manifest check; its bytes are never decoded.
+    if (FicheroDanado(nombre)) return nullptr;
+    Dibujo p = DecodificarDibujo(*bytes);
+    if (!p) MarcarDanado(nombre);
+    return p;
 }
 
 void CargarImagenesCompartidas() {

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 typedef struct _GdkPixbuf GdkPixbuf;
 
@@ -48,13 +50,30 @@ struct Punto {
 // Marker point of region 1..19 on "mapa"; {0, 0} for any other number.
 Punto PuntoRegion(int region);
 
-// A picture file read through the loaders (so it is checked against the
-// manifest on the bytes read) and decoded; null when the file is missing
-// or no picture.
 struct SoltarDibujo {
     void operator()(GdkPixbuf* p) const;
 };
 using Dibujo = std::unique_ptr<GdkPixbuf, SoltarDibujo>;
+
+// No picture of the program is larger than the screen it fills (the widest
+// is 1408 pixels): a header stating more is lying, and decoding it would
+// claim gigabytes.
+inline constexpr int kLadoMaximoDibujo = 4096;
+struct CabeceraDibujo {
+    const char* tipo = "";  // the decoder: "png" or "bmp"
+    int ancho = 0, alto = 0;
+};
+// The type and size a PNG or BMP states in its header; nullopt for any other
+// format or a side of 0 or beyond kLadoMaximoDibujo.
+std::optional<CabeceraDibujo> LeerCabeceraDibujo(std::string_view bytes);
+// Decodes a PNG or BMP held in memory; null for anything the header check
+// refuses or the decoder cannot read.
+Dibujo DecodificarDibujo(std::string_view bytes);
+
+// A picture file read through the loaders (so it is checked against the
+// manifest on the bytes read) and decoded; null when the file is missing,
+// damaged by the manifest or no picture. A file that is there but does not
+// decode is told as damaged.
 Dibujo LeerDibujo(const std::string& nombre);
 
 // Start-up loading (pictures silently, maps and grid with "Faltan ficheros")

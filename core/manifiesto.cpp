@@ -325,9 +325,19 @@ void ComprobarLeido(const std::string& nombre, std::uint64_t tam, std::uint64_t 
     if (e && (e->tam != tam || e->huella != huella)) Danado(Clave(nombre));
 }
 
+namespace {
+// A file outside the program's folder keeps the name it was read by.
+std::string ClaveDeDano(const std::string& nombre) {
+    std::string clave = Clave(nombre);
+    return clave.empty() ? nombre : clave;
+}
+}  // namespace
+
+void MarcarDanado(const std::string& nombre) { Danado(ClaveDeDano(nombre)); }
+
 bool FicheroDanado(const std::string& nombre) {
     const auto& d = C().danados;
-    return !d.empty() && std::find(d.begin(), d.end(), Clave(nombre)) != d.end();
+    return !d.empty() && std::find(d.begin(), d.end(), ClaveDeDano(nombre)) != d.end();
 }
 
 void AvisarDanados() {

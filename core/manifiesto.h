@@ -64,7 +64,10 @@ void CerrarManifiesto();
 const EntradaManifiesto* EntradaAComprobar(const std::string& nombre);
 // The loader read `tam` bytes of hash `huella` from `nombre`.
 void ComprobarLeido(const std::string& nombre, std::uint64_t tam, std::uint64_t huella);
-// Known to differ from its manifest entry.
+// A reader found `nombre` unusable although it is there (a picture that does
+// not decode): told as damage, like a manifest mismatch.
+void MarcarDanado(const std::string& nombre);
+// Known to differ from its manifest entry, or marked damaged by its reader.
 bool FicheroDanado(const std::string& nombre);
 // One notice naming every damaged file not yet told; from then on damage is
 // told as soon as it is found.

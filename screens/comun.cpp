@@ -8,6 +8,7 @@
 
 #include "catalogo.h"
 #include "imagenes.h"
+#include "manifiesto.h"
 
 namespace pantallas {
 
@@ -23,13 +24,16 @@ void ReglaGeometria(ui::Form& f) {
     f.CenterOnScreen = true;
 }
 
-ui::Bitmap DibujoDelPrograma(const std::string& fichero) {
+ui::Bitmap DibujoDelPrograma(const std::string& fichero, bool necesario) {
     static std::map<std::string, ui::Bitmap> leidos;
     const std::string ruta = g::DirPrograma + fichero;
     auto it = leidos.find(ruta);
     if (it == leidos.end()) {
         // Read through core, so the picture's bytes are checked against the manifest.
         const g::Dibujo p = g::LeerDibujo(ruta);
+        // A shipped picture that is gone is named, once; damage the reader told.
+        if (!p && !g::FicheroDanado(ruta) && (necesario || g::EntradaAComprobar(ruta)))
+            g::Avisar(g::MensajeFaltaFichero(fichero));
         it = leidos.emplace(ruta, ui::Bitmap::FromPixbuf(p.get())).first;
     }
     return it->second;

@@ -27,8 +27,10 @@ void ReglaGeometria(ui::Form& f);
 
 // A picture of the program's folder, read once and shared by every screen
 // that shows it (several screens use the same icon strips). Never drawn into:
-// a screen that draws on a picture clones it first.
-ui::Bitmap DibujoDelPrograma(const std::string& fichero);
+// a screen that draws on a picture clones it first. A damaged one is told by
+// the reader; a missing one is told when the manifest lists it, or always
+// when the screen cannot be drawn without it (`necesario`).
+ui::Bitmap DibujoDelPrograma(const std::string& fichero, bool necesario = false);
 
 // Covers an image with copies of a shared picture (the skins).
 void Mosaico(ui::Image& img, globales::ImagenCompartida cual);

@@ -51,11 +51,15 @@ TABLAS
 }
 sembrar() {
   rm -rf "$semillas"
-  mkdir -p "$semillas"/{lineas,registros,catalogo,ajustes,automatizacion,datc}
+  mkdir -p "$semillas"/{lineas,registros,catalogo,ajustes,automatizacion,datc,dibujos}
   local f n
   for f in "$datos"/*; do
     [ -f "$f" ] || continue
     n="$(basename "$f")"
+    case "$n" in  # the small pictures seed the picture reader
+      chica.bmp|heli.bmp|rotulon.bmp|marco*|suelo|BitRetro.png|ImageListVinetas.png|muro.png)
+        cp "$f" "$semillas/dibujos/$n" ;;
+    esac
     case "$n" in
       *.bmp|*.png|*.jpg|*.pdf|*.svg|tasmira*|.*) continue ;;
       dat*|puntos3)  # the table's byte (registros_fuzz.cpp), then the file
@@ -72,6 +76,9 @@ sembrar() {
   (cd "$here/datasrc" && find . -type f \( -name '*.tsv' -o -name '*.txt' \) | sed 's|^\./||') |
     while read -r n; do con_nombre "$semillas/datc/$(echo "$n" | tr / _)" "$n" "$here/datasrc/$n"; done
   bordes
+  # Headers that lie: sides far beyond any screen over a few bytes of data.
+  printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xff\xff\0\0\xff\xff\x08\x06\0\0\0\0\0\0\0' >"$semillas/dibujos/png-mentira"
+  printf 'BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xff\xff\0\0\0\0\0\x80\x01\0\x18\0\0\0\0\0' >"$semillas/dibujos/bmp-mentira"
   printf 'idioma=2\ncentro=IES Rosal\xeda de Castro\nempleo=http://www.sepe.es\n' >"$semillas/ajustes/latin1"
   printf '# Ajustes\nidioma = 1 # valenciano\ncentro=IES Llu\xc3\xads Vives\nclave=propia\n' >"$semillas/ajustes/utf8"
   printf 'centro=uno\r\ncentro=dos\r\nidioma=9\r\n' >"$semillas/ajustes/repetidas"
@@ -101,8 +108,8 @@ GUION
 
 # Fuzzers and their longest input.
 declare -A largo=([lineas]=4096 [registros]=65536 [catalogo]=65536 [ajustes]=4096
-                  [automatizacion]=4096 [datc]=65536)
-todos=(lineas registros catalogo ajustes automatizacion datc)
+                  [automatizacion]=4096 [datc]=65536 [dibujos]=65536)
+todos=(lineas registros catalogo ajustes automatizacion datc dibujos)
 [ $# -gt 0 ] && todos=("$@")
 
 sembrar

@@ -102,6 +102,8 @@ bool Automation::RunText(const std::string& script, const std::string& source) {
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
+        // An editor's byte-order mark is no part of the first command.
+        if (n == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lineTag_ = source + ":" + std::to_string(n);
         where_ = lineTag_ + ": " + line + "\n  ";

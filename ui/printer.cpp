@@ -3,9 +3,14 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 
 #include "application.h"
 
@@ -97,13 +102,54 @@ void PaintPage(cairo_t* cr, const PrintJob& job, cairo_surface_t* page) {
     cairo_show_page(cr);
 }
 
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+    // Looked at, never opened: a named pipe would hold the program at open().
+    struct stat old {};
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return false;
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    // A fresh file of our own (O_EXCL, O_NOFOLLOW): nothing planted under the
+    // temporary name is written through.
+    static std::atomic<unsigned> counter{0};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = dir + ".tasmira-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    if (exists && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    // A link at the name is replaced by the file, not followed.
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
 bool Printer::WritePdf(const std::string& path, const PrintJob& job) {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    // Drawn in memory first: a report is a few pages, and the file is then
+    // written whole or not at all.
+    std::string bytes;
     const double wpt = job.widthInches * 72, hpt = job.heightInches * 72;
-    cairo_surface_t* pdf = cairo_pdf_surface_create(tmp.c_str(), wpt, hpt);
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(
+        +[](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes, wpt, hpt);
     if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pdf);
-        std::remove(tmp.c_str());
         return false;
     }
     if (!job.title.empty()) cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, job.title.c_str());
@@ -113,11 +159,7 @@ bool Printer::WritePdf(const std::string& path, const PrintJob& job) {
     cairo_surface_finish(pdf);
     const bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(pdf);
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return ok && WriteWholeFile(path, bytes);
 }
 
 }  // namespace ui

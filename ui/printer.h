@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend.h"
@@ -56,6 +57,14 @@ private:
     int pdfDocs_ = 0;
     bool numbered_ = false;
 };
+
+// Writes `bytes` at `path` whole or not at all: a fresh temporary file
+// beside it, every write, the flush and the close checked, then renamed over
+// the name. A link at the name is replaced by a regular file, never written
+// through; a name held by anything else (a named pipe, a device, a folder) is
+// refused without being opened. False on any failure (a full disk, a missing
+// or read-only folder), and the name is then left as it was.
+bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // Puts one recorded page of the job on a page of a printer's or a PDF's
 // surface (in points) and ends that page.

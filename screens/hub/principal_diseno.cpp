@@ -17,8 +17,8 @@ std::string Lineas(std::initializer_list<std::string> partes) {
     return s;
 }
 
-ui::Bitmap Cargar(const std::string& fichero) {
-    return DibujoDelPrograma(fichero);
+ui::Bitmap Cargar(const std::string& fichero, bool necesario = false) {
+    return DibujoDelPrograma(fichero, necesario);
 }
 }  // namespace
 
@@ -143,10 +143,9 @@ void Tform0::FormCreate() {
 
     // 2. Without the sign and the guide's picture the room cannot be drawn.
     FalloPantallas = false;
-    ImageDejar.Picture = Cargar("rotulon.bmp");
-    Imagefaraon.Picture = Cargar("imagen");
+    ImageDejar.Picture = Cargar("rotulon.bmp", true);
+    Imagefaraon.Picture = Cargar("imagen", true);
     if (ImageDejar.Picture.Empty() || Imagefaraon.Picture.Empty()) {
-        g::Avisar(g::MensajeFaltaFichero(ImageDejar.Picture.Empty() ? "rotulon.bmp" : "imagen"));
         FalloPantallas = true;
         app.Terminate();
         return;

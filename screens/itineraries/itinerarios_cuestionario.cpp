@@ -262,7 +262,7 @@ void TForm2::grabarClick() {
     o.defaultExt = "TXT";
     const auto ruta = app.SaveDialog(o);
     if (!ruta) return;
-    if (!g::EscribirFicheroEntero(*ruta, it::TextoGuardado(g::NombreAlumno, LineasResultado))) {
+    if (!g::EscribirFicheroEntero(*ruta, it::TextoGuardado(g::NombreAlumno, LineasResultado), g::Enlace::Sustituir)) {
         g::Avisar(ajustes::kMsgNoGraba);
         return;
     }

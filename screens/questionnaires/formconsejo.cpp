@@ -278,7 +278,8 @@ void TFormCon::grabarClick() {
     o.confirmReplace = true;
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
-        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(ajustes::kMsgNoGraba);
+        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()), g::Enlace::Sustituir))
+            g::Avisar(ajustes::kMsgNoGraba);
     }
     MostrarAyuda(19);
 }

@@ -99,8 +99,13 @@ namespace {
 void LeerMedio(std::vector<std::string>& nombres, std::vector<std::array<int, 3>>& filas) {
     if (auto l = g::LeerLineasFichero(g::RutaIdioma("fp2")))
         for (const auto& s : *l) nombres.push_back(g::Recortar(g::ConvertirPantalla(s)));
+    else
+        g::AvisarFaltaFichero(g::RutaIdioma("fp2"));
     registros::DatFpm fpm;
-    if (!registros::LeerFichero(registros::DatFpm::fichero, fpm)) return;
+    if (!registros::LeerFichero(registros::DatFpm::fichero, fpm)) {
+        g::AvisarFaltaFichero(registros::DatFpm::fichero);
+        return;
+    }
     for (std::size_t t = 1; t <= nombres.size() && t <= static_cast<std::size_t>(registros::kFilasFp); ++t)
         filas.push_back({fpm.r.en(t, 1), fpm.r.en(t, 2), fpm.r.en(t, 3)});
 }

@@ -19,10 +19,13 @@ constexpr const char* kBlanco4 = "    ";
 
 std::string T(int n) { return std::string(g::Texto(n)); }
 
-// Each line with 22 blanks appended, so that short lines read blanks.
+// Each line with 22 blanks appended, so that short lines read blanks. A
+// missing file is named: the questionnaire would run empty without a word.
 std::vector<std::string> Lineas(const std::string& ruta) {
     std::vector<std::string> v;
-    if (auto l = g::LeerLineasFichero(ruta))
+    const auto l = g::LeerLineasFichero(ruta);
+    if (!l) g::AvisarFaltaFichero(ruta);
+    else
         for (auto& s : *l) v.push_back(s + std::string(22, ' '));
     return v;
 }

@@ -88,18 +88,22 @@ bool DecimasDe(std::string_view campo, int& n) {
     long long decimas = std::stoll("0" + enteros) * 10 + (decimales.empty() ? 0 : decimales[0] - '0');
     long long escala = 1, fraccion = 0;
     for (char c : resto) escala *= 10, fraccion = fraccion * 10 + (c - '0');
-    const int r = DividirAlPar(decimas * escala + fraccion, escala);
-    n = negativo ? -r : r;
+    // Beyond a whole share the figure is no share: held at the ends, where
+    // every later sum stays far inside an int.
+    const long long r = std::min<long long>(decimas * escala + fraccion, kTopeDecimas * escala);
+    const int d = DividirAlPar(r, escala);
+    n = negativo ? -d : d;
     return true;
 }
 
 int LargoBarra(Modo m, int v) {
-    // (v + 40) / 3.4 = 10 (v + 40) / 34
-    return m == Modo::Cuenta ? DividirAlPar(10LL * (v + 40), 34) : v + 11;
+    // (v + 40) / 3.4 = 10 (v + 40) / 34; held to a length no box reaches.
+    const long long largo = m == Modo::Cuenta ? DividirAlPar(10LL * (v + 40LL), 34) : v + 11LL;
+    return static_cast<int>(std::clamp<long long>(largo, -kLargoMaximo, kLargoMaximo));
 }
 
 std::string Porcentaje(int decimas) {
-    const int a = decimas < 0 ? -decimas : decimas;
+    const long long a = decimas < 0 ? -static_cast<long long>(decimas) : decimas;
     return std::string(decimas < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10) + "%";
 }
 
@@ -192,7 +196,8 @@ namespace {
 Desplazamiento Desplazar(int items, int filas, int elegido, int antes) {
     Desplazamiento d;
     d.maximo = std::max(1, items - (filas - 1));
-    d.posicion = std::clamp(elegido - antes, 1, d.maximo);
+    // The chosen number comes from another screen's data: any int at all.
+    d.posicion = static_cast<int>(std::clamp<long long>(static_cast<long long>(elegido) - antes, 1, d.maximo));
     return d;
 }
 }  // namespace
@@ -202,8 +207,8 @@ Desplazamiento DesplazarPar(int items, int elegido) { return Desplazar(items, kF
 
 int FilaDe(int elegido, int primero, int filas, int items) {
     if (elegido < 1 || elegido > items) return 0;
-    const int r = elegido - primero + 1;
-    return r >= 1 && r <= filas ? r : 0;
+    const long long r = static_cast<long long>(elegido) - primero + 1;
+    return r >= 1 && r <= filas ? static_cast<int>(r) : 0;
 }
 
 std::vector<FilaUna> FilasUna(const Grafico& gr, int primero) {
@@ -254,6 +259,8 @@ std::vector<FilaPar> FilasPar(const Grafico& gr, int primero) {
 
 Paso Avanzar(int progreso, int finBarra) {
     Paso p;
+    finBarra = std::clamp(finBarra, kOrigen - kLargoMaximo, kOrigen + kLargoMaximo);
+    progreso = std::clamp(progreso, 0, 2 * kLargoMaximo);
     p.progreso = progreso + std::max(finBarra - kInicioBarra, 30) / 10;
     p.fin = kInicioBarra + p.progreso;
     if (p.fin > finBarra) {

@@ -22,6 +22,9 @@ inline constexpr int kAltoFilaPar = 50;            // row r of the comparison: c
 inline constexpr int kHueco = 15;                  // bar end to value box
 inline constexpr int kAnchoCaja = 42;
 inline constexpr int kFilasUna = 15, kFilasPar = 9;
+// A bar never goes further than this from the origin: far past any box, and
+// every sum of a position with it stays far inside an int.
+inline constexpr int kLargoMaximo = 4000;
 
 // ---- the screen's tables ---------------------------------------------------
 inline constexpr int kCapTitulos = 172, kCapFamilias = 172, kCapCifras = 170;
@@ -68,14 +71,16 @@ std::string Pelar(std::string_view s);
 
 // ---- numbers ----------------------------------------------------------------
 // A share in % ("12.5", blanks around allowed) times ten, rounded to the
-// nearest whole number, halves to the even one. False when the field is not
-// a decimal number with "." (then n is left alone).
+// nearest whole number, halves to the even one, and held to -100.0..100.0 %.
+// False when the field is not a decimal number with "." (then n is left alone).
+inline constexpr int kTopeDecimas = 1000;
 bool DecimasDe(std::string_view campo, int& n);
 // n / d rounded to the nearest, halves to the even neighbour (d > 0).
 int DividirAlPar(long long n, long long d);
 
 enum class Modo { Cuenta, Porcentaje };
-// Bar length: counts (v + 40) / 3.4 rounded, tenths of a percent v + 11.
+// Bar length: counts (v + 40) / 3.4 rounded, tenths of a percent v + 11;
+// never beyond kLargoMaximo either way.
 int LargoBarra(Modo m, int v);
 // 125 -> "12.5%".
 std::string Porcentaje(int decimas);

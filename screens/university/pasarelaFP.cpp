@@ -1,6 +1,8 @@
 // TForm6: design, creation and handlers (a small screen keeps them together).
 #include "pasarelaFP.h"
 
+#include <filesystem>
+
 #include "comun.h"
 #include "globales.h"
 
@@ -108,6 +110,8 @@ void TForm6::MostrarPonderacion() {
     PanelCorte.Hide();
     PanelPonderacion.Show();
     pdfs_ = corte::PdfsDeCarpeta(CarpetaPdf());
+    // Without its folder the list would stand empty with no reason given.
+    if (std::error_code ec; !std::filesystem::is_directory(CarpetaPdf(), ec)) g::Avisar(g::MensajeFaltaFichero("pdf/"));
     ListUnis.Clear();
     for (const auto& n : pdfs_) ListUnis.Add(n);
     ListUnis.ItemIndex = -1;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "comun/limite.h"
 #include "fixture.h"
 
 using namespace globales;
@@ -238,4 +239,54 @@ TEST(GuardarResultados, NuncaEnLaCarpetaDelProgramaNiSobreLosAjustes) {
         const std::string por = DestinoDeGuardadoProhibido(k.ruta, prog, ajustes);
         EXPECT_EQ(!por.empty(), k.prohibido) << por;
     }
+}
+
+// A student's results saved at a name chosen in the save dialog.
+TEST(GuardarResultados, SoloSobreUnFicheroNormalEnteroONada) {
+    namespace fs = std::filesystem;
+    prueba::Carpeta c;
+    const auto leer = [](const std::string& r) {
+        std::ifstream in(r, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto restos = [&c] {
+        int n = 0;
+        for (const auto& e : fs::recursive_directory_iterator(c.ruta()))
+            n += e.path().filename().string().ends_with(".nuevo");
+        return n;
+    };
+    ASSERT_EQ(::mkfifo(c.ruta("tubo").c_str(), 0600), 0);
+    fs::create_directory(c.ruta("carpeta"));
+    c.escribir("victima", "de otro");
+    fs::create_symlink(c.ruta("victima"), c.ruta("enlace"));
+    c.escribir("viejo.TXT", "antes");
+    ::chmod(c.ruta("viejo.TXT").c_str(), 0640);
+
+    // Refused without being opened: a pipe with no reader would never return.
+    EXPECT_FALSE(EscribirFicheroEntero(c.ruta("tubo"), "notas", Enlace::Sustituir));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c.ruta("tubo"))));
+    EXPECT_FALSE(EscribirFicheroEntero(c.ruta("carpeta"), "notas", Enlace::Sustituir));
+    EXPECT_FALSE(EscribirFicheroEntero(c.ruta("no-hay/Ana.TXT"), "notas", Enlace::Sustituir));
+    // The link is replaced by the student's file; what it pointed at is left alone.
+    EXPECT_TRUE(EscribirFicheroEntero(c.ruta("enlace"), "notas", Enlace::Sustituir));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.ruta("enlace"))));
+    EXPECT_EQ(leer(c.ruta("enlace")), "notas");
+    EXPECT_EQ(leer(c.ruta("victima")), "de otro");
+    // A file in place keeps its mode.
+    EXPECT_TRUE(EscribirFicheroEntero(c.ruta("viejo.TXT"), "nuevo", Enlace::Sustituir));
+    EXPECT_EQ(fs::status(c.ruta("viejo.TXT")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        // A full disk: the old file stays whole.
+        prueba::DiscoLleno lleno(3);
+        EXPECT_FALSE(EscribirFicheroEntero(c.ruta("viejo.TXT"), "mucho más de tres", Enlace::Sustituir));
+    }
+    EXPECT_EQ(leer(c.ruta("viejo.TXT")), "nuevo");
+    if (::geteuid() != 0) {  // root writes into a read-only folder all the same
+        fs::create_directory(c.ruta("solo-lectura"));
+        fs::permissions(c.ruta("solo-lectura"), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(EscribirFicheroEntero(c.ruta("solo-lectura/Ana.TXT"), "notas", Enlace::Sustituir));
+        fs::permissions(c.ruta("solo-lectura"), fs::perms::owner_all);
+    }
+    EXPECT_EQ(restos(), 0);
 }

@@ -275,7 +275,8 @@ TEST_F(Globales, AlmacenDeAjustesNoPierdeNada) {
 TEST_F(Globales, AjustesPorEnlaceYNombreTemporalPlantado) {
     namespace fs = std::filesystem;
     const std::string ruta = dir.ruta(kFicheroAjustes);
-    // The store is a link: its target is replaced, the link stays.
+    // The store is a link: read through it, then replaced by a regular
+    // store; the file it pointed at is left as it was.
     fs::create_directories(dir.ruta("comun"));
     dir.escribir("comun/tasmira.cfg", "idioma=0\ncentro=IES Enlace\n");
     fs::create_symlink(dir.ruta("comun/tasmira.cfg"), ruta);
@@ -286,10 +287,28 @@ TEST_F(Globales, AjustesPorEnlaceYNombreTemporalPlantado) {
     ASSERT_TRUE(Arrancar());
     EXPECT_EQ(NombreCentro, "IES Enlace");
     EXPECT_EQ(GrabarIdioma(3), ResultadoGrabar::Reiniciar);
-    EXPECT_TRUE(fs::is_symlink(ruta));
-    EXPECT_EQ(LeerAjustes(dir.ruta("comun/tasmira.cfg")).idioma, 3);
-    EXPECT_EQ(LeerAjustes(dir.ruta("comun/tasmira.cfg")).centro, "IES Enlace");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ruta)));
+    EXPECT_EQ(LeerAjustes(ruta).idioma, 3);
+    EXPECT_EQ(LeerAjustes(ruta).centro, "IES Enlace");
+    EXPECT_EQ(*LeerFicheroEntero(dir.ruta("comun/tasmira.cfg")), "idioma=0\ncentro=IES Enlace\n");
     EXPECT_EQ(*LeerFicheroEntero(dir.ruta("victima")), "no tocar\n");
+}
+
+// A store over its size limit is no store: said at start-up naming it,
+// not read, and never written over.
+TEST_F(Globales, AlmacenDemasiadoGrandeSeDiceYNoSeToca) {
+    const std::string ruta = dir.ruta(kFicheroAjustes);
+    const std::string grande = "idioma=2\ncentro=IES Grande\n" + std::string(70 * 1024, '#') + "\n";
+    dir.escribir(kFicheroAjustes, grande);
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Idioma, 0);
+    EXPECT_EQ(NombreCentro, "");
+    // (The maps this folder lacks are told as well.)
+    EXPECT_EQ(std::count_if(mensajes.begin(), mensajes.end(),
+                            [&ruta](const std::string& m) { return m.find(ruta) != std::string::npos; }),
+              1);
+    EXPECT_EQ(GrabarIdioma(1), ResultadoGrabar::Error);
+    EXPECT_EQ(*LeerFicheroEntero(ruta, 1 << 20), grande);
 }
 
 TEST_F(Globales, GrabacionesALaVezDejanSiempreUnAlmacenEntero) {

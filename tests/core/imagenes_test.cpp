@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "cargadores.h"
 #include "fixture.h"
@@ -31,6 +32,18 @@ protected:
         gdk_pixbuf_fill(p, 0x336699ff);
         ASSERT_TRUE(gdk_pixbuf_save(p, dir.ruta(nombre).c_str(), "bmp", nullptr, nullptr));
         g_object_unref(p);
+    }
+    // A small real picture of either type, as its file's bytes.
+    static std::string Guardado(const char* tipo, int ancho, int alto) {
+        GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, ancho, alto);
+        gdk_pixbuf_fill(p, 0x336699ff);
+        gchar* buf = nullptr;
+        gsize n = 0;
+        EXPECT_TRUE(gdk_pixbuf_save_to_buffer(p, &buf, &n, tipo, nullptr, nullptr));
+        std::string s(buf, n);
+        g_free(buf);
+        g_object_unref(p);
+        return s;
     }
     void TearDown() override {
         LiberarImagenesCompartidas();
@@ -95,4 +108,85 @@ TEST(PuntosRegion, TablaFijaYFueraDeRango) {
     EXPECT_EQ(PuntoRegion(19).x, 136);
     EXPECT_EQ(PuntoRegion(0).x, 0);
     EXPECT_EQ(PuntoRegion(20).y, 0);
+}
+
+namespace {
+void Be32(std::string& s, std::size_t pos, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) s[pos + static_cast<std::size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+}
+void Le32(std::string& s, std::size_t pos, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) s[pos + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k));
+}
+// A real picture whose header is made to state another size (the PNG's
+// chunk check value is left stale, as a forger's tool might).
+std::string PngQueDice(std::string png, std::uint32_t ancho, std::uint32_t alto) {
+    Be32(png, 16, ancho);
+    Be32(png, 20, alto);
+    return png;
+}
+std::string BmpQueDice(std::string bmp, std::uint32_t ancho, std::uint32_t alto) {
+    Le32(bmp, 18, ancho);
+    Le32(bmp, 22, alto);
+    return bmp;
+}
+}  // namespace
+
+TEST_F(Imagenes, LaCabeceraSeCompruebaAntesDeDescodificar) {
+    const std::string png = Guardado("png", 5, 3), bmp = Guardado("bmp", 5, 3);
+    std::string nucleo = bmp.substr(0, 26);  // the old 12-byte header: 16-bit sides
+    Le32(nucleo, 14, 12);
+    nucleo[18] = '\xff', nucleo[19] = '\xff', nucleo[20] = '\x10', nucleo[21] = '\x00';
+    const struct {
+        const char* caso;
+        std::string bytes;
+        int ancho, alto;  // 0: refused
+    } casos[] = {
+        {"png", png, 5, 3},
+        {"bmp", bmp, 5, 3},
+        {"bmp top-down", BmpQueDice(bmp, 5, static_cast<std::uint32_t>(-3)), 5, 3},
+        {"largest side", PngQueDice(png, kLadoMaximoDibujo, 1), kLadoMaximoDibujo, 1},
+        {"png one past", PngQueDice(png, kLadoMaximoDibujo + 1, 1), 0, 0},
+        {"png huge", PngQueDice(png, 100000, 100000), 0, 0},
+        {"png negative", PngQueDice(png, 0x80000000u, 3), 0, 0},
+        {"png zero", PngQueDice(png, 5, 0), 0, 0},
+        {"bmp huge", BmpQueDice(bmp, 60000, 60000), 0, 0},
+        {"bmp INT_MIN height", BmpQueDice(bmp, 5, 0x80000000u), 0, 0},
+        {"bmp negative width", BmpQueDice(bmp, static_cast<std::uint32_t>(-5), 3), 0, 0},
+        {"bmp core header huge", nucleo, 0, 0},
+        {"png cut in the header", png.substr(0, 20), 0, 0},
+        {"bmp cut in the header", bmp.substr(0, 20), 0, 0},
+        {"gif", "GIF89a\x05\x00\x03\x00\x00\x00\x00;", 0, 0},
+        {"empty", "", 0, 0},
+    };
+    for (const auto& c : casos) {
+        const auto cab = LeerCabeceraDibujo(c.bytes);
+        EXPECT_EQ(cab ? cab->ancho : 0, c.ancho) << c.caso;
+        EXPECT_EQ(cab ? cab->alto : 0, c.alto) << c.caso;
+        if (!cab) {
+            EXPECT_FALSE(DecodificarDibujo(c.bytes)) << c.caso;
+        }
+    }
+    EXPECT_STREQ(LeerCabeceraDibujo(bmp)->tipo, "bmp");
+    const Dibujo p = DecodificarDibujo(png);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(gdk_pixbuf_get_width(p.get()), 5);
+}
+
+TEST_F(Imagenes, UnaCabeceraMentirosaSeAvisaComoDanoSinDescodificar) {
+    // A side within the bound but not what the data holds is the decoder's
+    // to refuse; beyond it nothing is decoded.
+    dir.escribir("mapa", BmpQueDice(Guardado("bmp", 5, 3), 65535, 65535));
+    dir.escribir("mapac", PngQueDice(Guardado("png", 5, 3), 200000, 200000));
+    dir.escribir("mapam", "BM not a picture at all, but it is here");
+    dir.escribir("suelo", PngQueDice(Guardado("png", 5, 3), 30, 30));
+    dir.escribir("chica.bmp", "");
+    CargarImagenesCompartidas();
+    for (auto i : {ImagenCompartida::Mapa, ImagenCompartida::Mapac, ImagenCompartida::Mapam,
+                   ImagenCompartida::Suelo, ImagenCompartida::Chica})
+        EXPECT_EQ(Imagen(i), nullptr) << FicheroImagen(i);
+    // Present but unreadable is damage, told once each, never "missing".
+    for (const char* f : {"mapa", "mapac", "mapam", "suelo", "chica.bmp"})
+        EXPECT_EQ(std::count(mensajes.begin(), mensajes.end(), MensajeFicheroDanado(f)), 1) << f;
+    EXPECT_EQ(std::count(mensajes.begin(), mensajes.end(), MensajeFaltaFichero("mapa")), 0);
+    EXPECT_TRUE(FalloArranque);
 }

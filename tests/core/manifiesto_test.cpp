@@ -238,7 +238,7 @@ TEST_F(Manifiestos, UnDibujoSeCompruebaAlLeerlo) {
     EXPECT_TRUE(LeerDibujo(DirPrograma + "punto.bmp"));
     bmp[bmp.size() - 3] = '\x7f';
     dir.escribir("punto.bmp", bmp);
-    EXPECT_TRUE(LeerDibujo("punto.bmp"));  // still a picture, but not the one shipped
+    EXPECT_FALSE(LeerDibujo("punto.bmp"));  // still a picture, but not the one shipped: not decoded
     EXPECT_FALSE(LeerDibujo("no-esta.bmp"));
     AvisarDanados();
     EXPECT_EQ(mensajes, std::vector<std::string>{MensajeFicheroDanado("punto.bmp")});

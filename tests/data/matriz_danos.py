@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Damaged data, file by file: every data file the program reads is removed,
-cut to half and replaced by random bytes of its size (a fixed seed), and the
+cut to half and replaced by random bytes of its size (a fixed seed), every
+picture also given a header stating an enormous size, and the
 program walks every screen once on that copy of its folder, headless.
 
 Each run must end in order: a message naming the file, or the program going
@@ -27,6 +28,8 @@ import time
 IDIOMAS = {"catVal": "1", "galego": "2", "euskera": "3"}
 PROGRAMAS = {"tasmira", "tasmira-datc"}
 DANOS = ("quitado", "mitad", "azar")
+# Pictures also get a header that states 65535 x 65535 pixels over their own data.
+CABECERA = "cabecera"
 # Not the program's to read: the sources, the settings, the documents it
 # hands to the desktop.
 FUERA = re.compile(r"^(datos-fuente/|tasmira\.cfg|ajustes-de-usuario$|pdf/)")
@@ -87,6 +90,19 @@ def danar(datos, rel, dano, maestro):
         open(p, "wb").write(original[: len(original) // 2])
     elif dano == "azar":
         open(p, "wb").write(random.Random(f"{rel}:{dano}").randbytes(len(original)))
+    elif dano == CABECERA:
+        b = bytearray(original)
+        if b.startswith(b"\x89PNG"):
+            b[16:24] = (65535).to_bytes(4, "big") * 2
+        else:
+            b[18:26] = (65535).to_bytes(4, "little") * 2
+        open(p, "wb").write(bytes(b))
+
+
+def es_dibujo(ruta):
+    with open(ruta, "rb") as f:
+        inicio = f.read(8)
+    return inicio.startswith(b"\x89PNG") or inicio.startswith(b"BM")
 
 
 def nombrado(salida, rel):
@@ -160,6 +176,7 @@ def main():
         foto_maestro = foto(maestro)
         leidos = [f for f in ficheros_de(maestro) if not FUERA.match(f) and re.search(args.solo, f)]
         casos = [(f, d) for f in leidos for d in DANOS]
+        casos += [(f, CABECERA) for f in leidos if es_dibujo(os.path.join(maestro, f))]
         # Intact first: the walk itself must pass on the shipped data.
         inicio = time.monotonic()
         entorno = dict(os.environ)
@@ -181,7 +198,8 @@ def main():
         cuenta = {k: 0 for k in ("nombrado", "ordenado", "fallo", "colgado", "escrito")}
         for _, que, _ in resultados:
             cuenta[que] += 1
-        print(f"{len(leidos)} files x {len(DANOS)} damages = {len(casos)} runs in {duracion:.0f} s"
+        print(f"{len(leidos)} files x {len(DANOS)} damages (and lying picture headers) = {len(casos)} runs"
+              f" in {duracion:.0f} s"
               f" ({args.trabajos} at a time){' without the manifest' if args.sin_manifiesto else ''}")
         print("named message: {nombrado}, orderly: {ordenado}, crash: {fallo}, hang: {colgado}, "
               "wrote-outside: {escrito}".format(**cuenta))

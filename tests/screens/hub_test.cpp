@@ -3,6 +3,7 @@
 #include "ajustes.h"
 #include "aviso.h"
 #include "hub/principal.h"
+#include "manifiesto.h"
 #include "programa.h"
 #include "textos.h"
 
@@ -379,13 +380,24 @@ TEST(HubArranque, TituloDeLaCajaEsElCentro) {
 }
 
 TEST(HubArranque, SinCartelNiGuiaLaAplicacionTermina) {
-    prueba::Programa prog;
-    std::filesystem::remove(prog.dir() + "imagen");
-    ASSERT_TRUE(prog.Arrancar());
-    ui::Application app{ui::CreateHeadlessBackend()};
-    app.CreateForm<Tform0>();
-    EXPECT_TRUE(app.Terminated());
-    g::LiberarGlobales();
+    // Missing is named as missing, a sign that is no picture as damaged.
+    for (const bool danado : {false, true}) {
+        prueba::Programa prog;
+        std::filesystem::remove(prog.dir() + "imagen");
+        if (danado) prog.Escribir("imagen", "BM, but no picture");
+        std::vector<std::string> avisos;
+        g::PonerAvisador([&avisos](const std::string& m) { avisos.push_back(m); });
+        ASSERT_TRUE(prog.Arrancar());
+        avisos.clear();  // the shared pictures and maps this folder lacks
+        ui::Application app{ui::CreateHeadlessBackend()};
+        app.CreateForm<Tform0>();
+        EXPECT_TRUE(app.Terminated());
+        g::AvisarDanados();  // start-up's one notice of damage
+        EXPECT_EQ(avisos, std::vector<std::string>{danado ? g::MensajeFicheroDanado("imagen")
+                                                           : g::MensajeFaltaFichero("imagen")});
+        g::PonerAvisador(nullptr);
+        g::LiberarGlobales();
+    }
 }
 
 TEST(HubArranque, EscritorioBajoDaVentanaRedimensionableConBarras) {

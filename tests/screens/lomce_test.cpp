@@ -1,10 +1,12 @@
 // The education-law screen on the two small files the test writes itself.
+#include <algorithm>
 #include <cmath>
 
 #include "aviso.h"
 #include "hub/formlomce.h"
 #include "hub/formlomce_filas.h"
 #include "hub/principal.h"
+#include "manifiesto.h"
 #include "programa.h"
 #include "registro.h"
 #include "ui/render.h"
@@ -449,4 +451,35 @@ TEST(LomceArranque, EscritorioBajoDaVentanaConBarras) {
         EXPECT_EQ(f.Width, 1024);
         g::LiberarGlobales();
     }
+}
+
+// With the manifest in place every shipped picture is accounted for: one
+// removed is named, one that does not decode is damaged, not missing.
+TEST(LomceArranque, DibujosQueFaltanOEstanDanadosSeNombran) {
+    prueba::Programa prog;
+    prog.Escribir("informa_l", InformaL());
+    prog.Escribir("materias_l", kMateriasL);
+    for (const char* d : {"BotonesLomce.png", "ImageListFlechas.png", "BitImplanta.png", "BitRetro.png", "muro.png",
+                          "ImageListVinetas.png"})
+        prog.Imagen(d, 32, 32, ui::Color(10, 20, 30));
+    std::vector<std::string> avisos;
+    ASSERT_TRUE(g::EscribirManifiesto(prog.dir(), avisos));
+    ASSERT_TRUE(avisos.empty());
+    std::filesystem::remove(prog.dir() + "BotonesLomce.png");
+    prog.Escribir("muro.png", std::string(100, 'x'));  // not the picture shipped
+    g::PonerAvisador([&avisos](const std::string& m) { avisos.push_back(m); });
+    ASSERT_TRUE(prog.Arrancar());
+    ui::Application app{ui::CreateHeadlessBackend()};
+    app.CreateForm<TForm4>();
+    app.CreateForm<Tform0>();
+    auto fabricas = pantallas::TodasLasFabricas();
+    g::AvisarDanados();
+    fabricas["TFlomce"](app).Show();  // its pictures are read on the first visit
+    auto dicho = [&avisos](const std::string& m) { return std::count(avisos.begin(), avisos.end(), m); };
+    EXPECT_EQ(dicho(g::MensajeFaltaFichero("BotonesLomce.png")), 1);
+    EXPECT_EQ(dicho(g::MensajeFicheroDanado("muro.png")), 1);
+    EXPECT_EQ(dicho(g::MensajeFaltaFichero("muro.png")), 0);
+    EXPECT_EQ(dicho(g::MensajeFaltaFichero("BitRetro.png")), 0);
+    g::PonerAvisador(nullptr);
+    g::LiberarGlobales();
 }

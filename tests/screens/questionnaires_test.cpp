@@ -710,4 +710,21 @@ TEST_F(Cuestionarios, ProfesionesSinCandidataNiEleccion) {
     EXPECT_TRUE(pro->ListResulProf.Items.empty());
 }
 
+// Every file the two questionnaires read is named when it is missing, as
+// every other screen's files are, instead of a questionnaire that runs empty.
+TEST_F(Cuestionarios, CadaFicheroQueFaltaSeNombra) {
+    for (const std::string f : {"fralargas", "fracortas", "activida", "profesio", "fp2", "datfpm", "cualidad",
+                                "interes"}) {
+        SCOPED_TRACE(f);
+        EscribirFicheros();
+        std::filesystem::remove(prog.dir() + f);
+        avisos.clear();
+        ui::Application otra{ui::CreateHeadlessBackend()};
+        otra.CreateForm<Tprofe>();
+        otra.CreateForm<TFormCon>();
+        const std::string ruta = f == "datfpm" ? f : g::RutaIdioma(f);
+        EXPECT_EQ(avisos, std::vector<std::string>{g::MensajeFaltaFichero(ruta)});
+    }
+}
+
 }  // namespace

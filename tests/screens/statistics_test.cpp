@@ -1,5 +1,6 @@
 // The statistics charts: their geometry as tables, the screen's own loader
 // and the screen itself on small files the test writes.
+#include <climits>
 #include <memory>
 
 #include "catalogo.h"
@@ -59,6 +60,11 @@ TEST(EstadGeometria, DesplazamientoYFilaDelElegido) {
         {true, 26, 1, 18, 1, 1},
         {true, 26, 12, 18, 7, 6},
         {true, 4, 4, 1, 1, 4},
+        // Chosen numbers from another screen's data at the ends of an int.
+        {false, 170, INT_MIN, 156, 1, 0},
+        {false, 170, INT_MAX, 156, 156, 0},
+        {true, 26, INT_MIN, 18, 1, 0},
+        {true, 26, INT_MAX, 18, 18, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.items) + "/" + std::to_string(c.elegido));
@@ -156,6 +162,43 @@ TEST(EstadNumeros, LasMitadesVanAlPar) {
     EXPECT_EQ(DividirAlPar(7, 2), 4);
     EXPECT_EQ(DividirAlPar(-5, 2), -2);
     EXPECT_EQ(DividirAlPar(410, 34), 12);
+}
+
+// Figures at the ends of their range: held to a whole share either way, so
+// that bars, boxes and the growing bar stay finite and on their side.
+TEST(EstadNumeros, LosExtremosSeSujetan) {
+    const struct {
+        const char* campo;
+        int decimas;
+    } casos[] = {{"100.0", 1000}, {"99999", 1000}, {"-99999", -1000}, {"2147483648", 1000},
+                 {"-2147483648", -1000}, {"999999999999999", 1000}, {"-.99999999999999", -10}};
+    for (const auto& c : casos) {
+        int n = 0;
+        EXPECT_TRUE(DecimasDe(c.campo, n)) << c.campo;
+        EXPECT_EQ(n, c.decimas) << c.campo;
+    }
+    for (const Modo m : {Modo::Cuenta, Modo::Porcentaje})
+        for (const int v : {INT_MIN, INT_MIN + 1, -1000, 1000, INT_MAX}) {
+            SCOPED_TRACE(v);
+            const int largo = LargoBarra(m, v);
+            EXPECT_LE(std::abs(largo), kLargoMaximo);
+            EXPECT_EQ(largo < 0, v < -40);  // never flips to the other side
+            // The growing bar ends, at its end, in a few steps.
+            int progreso = 0, pasos = 0;
+            Paso p;
+            do p = Avanzar(progreso, kOrigen + largo), progreso = p.progreso;
+            while (!p.acabado && ++pasos < 100);
+            EXPECT_TRUE(p.acabado);
+            EXPECT_EQ(p.fin, kOrigen + largo);
+        }
+    EXPECT_EQ(Porcentaje(INT_MIN), "-214748364.8%");
+    Grafico g;
+    g.modo = Modo::Porcentaje;
+    g.items = {{"A", INT_MIN, INT_MAX}};
+    const auto filas = FilasPar(g, 1);
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0].estudios.fin, kOrigen - kLargoMaximo);
+    EXPECT_EQ(filas[0].empleo.fin, kOrigen + kLargoMaximo);
 }
 
 TEST(EstadCargador, PelaConvierteYAcabaEnLaLineaEnBlanco) {

@@ -871,6 +871,13 @@ TEST_F(Universidad, PonderacionesListaLosPdfYAbreSoloLosListados) {
     f6->Botcerrar4Click();
     EXPECT_FALSE(f6->Visible || f6->PanelPonderacion.Visible);
     EXPECT_TRUE(corte::PdfsDeCarpeta(prog.dir() + "no-existe/").empty());
+    EXPECT_TRUE(avisos.empty());
+
+    // Without the folder the empty list says why.
+    std::filesystem::remove_all(prog.dir() + "pdf");
+    f1->BotPondeMouseUp();
+    EXPECT_TRUE(f6->ListUnis.Items.empty());
+    EXPECT_EQ(avisos, V{g::MensajeFaltaFichero("pdf/")});
 }
 
 // ---- double degrees, masters, other studies, artistic areas -------------------

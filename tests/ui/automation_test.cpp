@@ -82,6 +82,15 @@ expect TForm1.visible = false
     EXPECT_TRUE(a.RunText(script)) << a.Error();
 }
 
+// A script saved by an editor that writes a byte-order mark runs from its
+// first line; a mark anywhere else is still an error.
+TEST_F(Auto, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_TRUE(a.RunText("\xEF\xBB\xBF" "click TForm1.Listramas row 2\r\nexpect TForm1.PanelSelTit.caption = Salud\r\n"))
+        << a.Error();
+    EXPECT_TRUE(a.RunText("\xEF\xBB\xBF# a comment first\n")) << a.Error();
+    EXPECT_FALSE(a.RunText("wait 1\n\xEF\xBB\xBF" "click TForm1.Listramas row 2\n"));
+}
+
 TEST_F(Auto, ScrollsAListToReachARowBelowItsBottom) {
     EXPECT_TRUE(a.RunText("click TForm1.Listramas row 5\nexpect TForm1.Listramas.topindex = 3\n"
                           "expect TForm1.PanelSelTit.caption = Todas\nwheel TForm1.Listramas 120\n"

@@ -1,5 +1,6 @@
 // Components on the headless backend: events, owner drawing, geometry of
 // lists and grids, timers on the virtual clock, modal answers, pictures.
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -66,6 +67,30 @@ TEST_F(Fixture, ClickRunsHandlersAndButtonsSetModalResult) {
     app.onUnanswered = [&](const std::string& w) { unanswered = w; };
     EXPECT_EQ(d.ShowModal(), ui::mr::Cancel);
     EXPECT_EQ(unanswered, "form TForm4");
+}
+
+// Whatever bytes are typed, the box holds valid UTF-8 (what Pango is given),
+// and its length limit counts letters.
+TEST(Edit, TypedTextIsMadeValidUtf8BeforeItIsCut) {
+    const struct {
+        const char* typed;
+        int max;
+        const char* held;
+    } cases[] = {
+        {"Jos\xe9", 0, "Jos\xef\xbf\xbd"},                      // Latin-1 byte
+        {"a\xc3", 0, "a\xef\xbf\xbd"},                          // cut sequence at the end
+        {"\xed\xa0\x80x", 0, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdx"},  // a surrogate
+        {"\xc0\xaf" "b", 0, "\xef\xbf\xbd\xef\xbf\xbd" "b"},           // overlong "/"
+        {"\xff\xfeIES", 3, "\xef\xbf\xbd\xef\xbf\xbdI"},           // cut after three letters
+        {"Mar\xc3\xad" "a", 4, "Mar\xc3\xad"},                      // valid text as it was
+    };
+    for (const auto& c : cases) {
+        ui::Edit e("EditNombre");
+        e.MaxLength = c.max;
+        e.SetText(c.typed);
+        EXPECT_EQ(e.Text, c.held) << c.typed;
+        EXPECT_TRUE(g_utf8_validate(e.Text.data(), static_cast<gssize>(e.Text.size()), nullptr)) << c.typed;
+    }
 }
 
 TEST_F(Fixture, KeysReachDefaultAndCancelButtonsAfterKeyPreview) {

@@ -1,9 +1,16 @@
 // The printer canvas written to PDF and read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "comun/carpeta.h"
+#include "comun/limite.h"
 
 #include "ui/headless/headless.h"
 #include "ui/ui.h"
@@ -79,6 +86,58 @@ TEST(Printer, UnwritablePdfFailsAndLeavesNothing) {
     pr.GetCanvas().TextOut(10, 10, "x");
     EXPECT_FALSE(pr.EndDoc());
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/x.pdf"));
+}
+
+// A file name to print to may hold anything; only a regular file or a link
+// is replaced, whole, and a failure is a failure.
+TEST(Printer, PdfTargetIsReplacedWholeOrLeftAlone) {
+    namespace fs = std::filesystem;
+    prueba::Carpeta c;
+    const auto leer = [](const std::string& r) {
+        std::ifstream in(r, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(::mkfifo(c.ruta("tubo.pdf").c_str(), 0600), 0);
+    fs::create_directory(c.ruta("carpeta.pdf"));
+    c.escribir("victima", "de otro");
+    fs::create_symlink(c.ruta("victima"), c.ruta("enlace.pdf"));
+    c.escribir("viejo.pdf", "antes");
+    fs::create_directory(c.ruta("solo-lectura"));
+    fs::permissions(c.ruta("solo-lectura"), fs::perms::owner_read | fs::perms::owner_exec);
+
+    ui::Application app(ui::CreateHeadlessBackend());
+    const auto imprimir = [&app](const std::string& ruta) {
+        app.PrintTo(ruta);
+        ui::Printer& pr = app.GetPrinter();
+        pr.BeginDoc();
+        pr.GetCanvas().TextOut(10, 10, "informe");
+        return pr.EndDoc();
+    };
+    // Refused before any open: a pipe with no reader would hold the program.
+    EXPECT_FALSE(imprimir(c.ruta("tubo.pdf")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c.ruta("tubo.pdf"))));
+    EXPECT_FALSE(imprimir(c.ruta("carpeta.pdf")));
+    EXPECT_TRUE(fs::is_directory(c.ruta("carpeta.pdf")));
+    EXPECT_FALSE(imprimir(c.ruta("no-hay/informe.pdf")));
+    if (::geteuid() != 0) {  // root writes into a read-only folder all the same
+        EXPECT_FALSE(imprimir(c.ruta("solo-lectura/informe.pdf")));
+    }
+    // The link gives way to the report; its target is not written through it.
+    EXPECT_TRUE(imprimir(c.ruta("enlace.pdf")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.ruta("enlace.pdf"))));
+    EXPECT_TRUE(leer(c.ruta("enlace.pdf")).starts_with("%PDF"));
+    EXPECT_EQ(leer(c.ruta("victima")), "de otro");
+    {
+        // A full disk: false, and the old file is as it was.
+        prueba::DiscoLleno lleno(100);
+        EXPECT_FALSE(imprimir(c.ruta("viejo.pdf")));
+    }
+    EXPECT_EQ(leer(c.ruta("viejo.pdf")), "antes");
+    EXPECT_TRUE(imprimir(c.ruta("viejo.pdf")));
+    EXPECT_TRUE(leer(c.ruta("viejo.pdf")).starts_with("%PDF"));
+    fs::permissions(c.ruta("solo-lectura"), fs::perms::owner_all);
+    for (const auto& e : fs::recursive_directory_iterator(c.ruta()))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
 }
 
 }  // namespace

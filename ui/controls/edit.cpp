@@ -1,9 +1,18 @@
 #include "edit.h"
 
+#include <glib.h>
+
 namespace ui {
 
 void Edit::SetText(const std::string& t) {
+    // Typed or pasted bytes that are not UTF-8 would reach Pango: each bad
+    // sequence becomes U+FFFD here, before anything measures or cuts it.
     std::string v = t;
+    if (!g_utf8_validate(t.data(), static_cast<gssize>(t.size()), nullptr)) {
+        gchar* bueno = g_utf8_make_valid(t.data(), static_cast<gssize>(t.size()));
+        v = bueno;
+        g_free(bueno);
+    }
     if (MaxLength > 0) {
         // Cut at a character boundary after MaxLength characters.
         int n = 0;

@@ -16,7 +16,7 @@ public:
     int MaxLength = 0;  // characters; 0 no limit
     bool ReadOnly = false;
     std::function<void()> onChange;
-    void SetText(const std::string& t);  // as typed: cut to MaxLength, onChange
+    void SetText(const std::string& t);  // as typed: made valid UTF-8, cut to MaxLength, onChange
     const char* Kind() const override { return "Edit"; }
     bool Drawn() const override { return false; }
     void Paint(Canvas& c) override;
