@@ -645,7 +645,9 @@ const std::vector<Caso>& CasosAviso() {
          }, "PL-7", "lugares.tsv"},
         {"forma aceptada de un municipio inexistente", [](Fixture& f) { f.anadir("localidades_aceptadas.tsv", "Villaprueba\t99999\tx"); }, "PL-7", "localidades_aceptadas.tsv"},
         {"centro artistico con medio telefono", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      91234     01"); }, "AR-3", "artesplas.txt"},
-        {"calendario sin la casilla 80", [](Fixture& f) { f.quitar("informa_l.txt", "80"); }, "IL-3", "informa_l.txt"},
+        {"calendario sin la casilla 80", [](Fixture& f) {
+             for (const char* l : {"", "catVal/", "galego/", "euskera/"}) f.quitar(std::string(l) + "informa_l.txt", "80");
+         }, "IL-3", "informa_l.txt"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
     };
     return v;
