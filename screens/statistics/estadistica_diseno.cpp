@@ -68,9 +68,9 @@ void TEstadisticas::FormCreate() {
     Caption = "Estadisticas";
     color = C(g::ColorFondo);
     ButtonRetroEsta.Caption = T(82);
-    LabelVerde.Caption = "los estudios";
-    LabelRojo.Caption = "los puestos de trabajo";
-    LabelExplica3.Caption = "!! Conviene que el rojo (el trabajo) sea superior al verde !!";
+    LabelVerde.Caption = T(870);
+    LabelRojo.Caption = T(871);
+    LabelExplica3.Caption = T(872);
     LabelExplica0.Caption = T(233);
     LabelExplica1.Caption = T(234) + " " + T(235);
     LabelExplica2.Caption = T(236) + " " + T(237);
