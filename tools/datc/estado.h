@@ -208,6 +208,7 @@ struct Compilador::Estado {
     void certificados();             // fp.cpp
     void estadistica();              // fp.cpp
     void geografia();                // geografia.cpp
+    void traducciones();             // traducciones.cpp
 
     struct Lugar {
         int lista;
