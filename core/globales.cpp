@@ -84,6 +84,23 @@ std::string RutaIdioma(std::string_view nombre) {
     return UsarCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
 }
 
+std::string RutaIdiomaSiExiste(std::string_view nombre) {
+    std::error_code ec;
+    const std::string propia = RutaIdioma(nombre);
+    return std::filesystem::is_regular_file(propia, ec) ? propia : std::string(nombre);
+}
+
+bool PaginaEnCastellano(std::string_view nombre) {
+    if (!UsarCarpetaIdioma) return false;
+    const std::string propia = CarpetaIdioma + std::string(nombre), castellana(nombre);
+    std::error_code ec1, ec2;
+    const auto a = std::filesystem::file_size(propia, ec1), b = std::filesystem::file_size(castellana, ec2);
+    if (ec1) return true;
+    // A translation almost always differs in size: the bytes are read only otherwise.
+    if (ec2 || a != b) return false;
+    return LeerFicheroEntero(propia) == LeerFicheroEntero(castellana);
+}
+
 std::string DirectorioEjecutable() {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);

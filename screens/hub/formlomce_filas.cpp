@@ -31,8 +31,8 @@ std::string_view DesdeColumna(std::string_view s, std::size_t columna) {
 }  // namespace
 
 bool Cargar(Tablas& t) {
-    const bool informa = g::CargarTabla("informa_l", t.informa, 60);
-    const bool materias = g::CargarTabla("materias_l", t.materias, 60);
+    const bool informa = g::CargarTabla(g::RutaIdiomaSiExiste("informa_l"), t.informa, 60);
+    const bool materias = g::CargarTabla(g::RutaIdiomaSiExiste("materias_l"), t.materias, 60);
     return informa && materias;
 }
 

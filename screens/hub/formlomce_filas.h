@@ -23,8 +23,9 @@ struct Tablas {
     Tabla informa, materias;
 };
 
-// Both files, from the program's folder (Castilian in every language). A
-// missing one is told by the loader and leaves its table empty.
+// Both files, from the language folder when it has them (an older data
+// folder may not), else the program's. A missing one is told by the loader
+// and leaves its table empty.
 bool Cargar(Tablas& t);
 
 inline constexpr int kUltimoPaso = 9;

@@ -68,9 +68,9 @@ void TEstadisticas::FormCreate() {
     Caption = "Estadisticas";
     color = C(g::ColorFondo);
     ButtonRetroEsta.Caption = T(txt::Volver);
-    LabelVerde.Caption = "los estudios";
-    LabelRojo.Caption = "los puestos de trabajo";
-    LabelExplica3.Caption = "!! Conviene que el rojo (el trabajo) sea superior al verde !!";
+    LabelVerde.Caption = T(870);
+    LabelRojo.Caption = T(871);
+    LabelExplica3.Caption = T(872);
     LabelExplica0.Caption = T(txt::DatosDeEjemplo);
     LabelExplica1.Caption = T(txt::GraficoCentros1) + " " + T(txt::GraficoCentros2);
     LabelExplica2.Caption = T(txt::GraficoPuestos1) + " " + T(txt::GraficoPuestos2);

@@ -52,8 +52,9 @@ void Cargar(const std::string& dir, const std::string& nombre, g::TablaLineas<N,
 
 std::vector<std::string> CargarTablas(const std::string& dir, Tablas& t) {
     std::vector<std::string> avisos;
-    Cargar(dir, "fp", t.titulos, avisos);
-    Cargar(dir, "familias", t.familias, avisos);
+    // The labels in the student's language; the figures are the same in all.
+    Cargar(dir, g::RutaIdiomaSiExiste("fp"), t.titulos, avisos);
+    Cargar(dir, g::RutaIdiomaSiExiste("familias"), t.familias, avisos);
     Cargar(dir, "fami_estad.txt", t.cifras, avisos);
     t.cargadas = true;
     return avisos;

@@ -62,8 +62,8 @@ Lectura LeerLineasEstad(const std::string& nombre, const std::vector<std::string
     return r;
 }
 
-// fp, familias and fami_estad.txt of the program's folder (never the language
-// folder), in that order. The messages to show: a missing file, a file too long.
+// fp and familias of the language folder (the program's when it lacks them)
+// and fami_estad.txt of the program's folder, in that order. The messages to show: a missing file, a file too long.
 std::vector<std::string> CargarTablas(const std::string& dir, Tablas& t);
 
 // Line without the characters 0 to 32 at its ends.

@@ -361,7 +361,13 @@ std::vector<std::string> SalidasDelGrado(int grado) {
     if (grado < 1 || grado > g::NumGrados()) return {};
     char clave[16];
     std::snprintf(clave, sizeof clave, "<<%3d", g::CampoGrado(grado, campo::codigo) % 1000);
-    return g::PaginaDeTexto("grados.txt", clave);
+    auto pagina = g::PaginaDeTexto("grados.txt", clave);
+    AvisarSiEnCastellano(pagina, "grados.txt");
+    return pagina;
+}
+
+void AvisarSiEnCastellano(std::vector<std::string>& pagina, const char* fichero) {
+    if (!pagina.empty() && g::PaginaEnCastellano(fichero)) pagina.insert(pagina.begin(), T(873));
 }
 
 namespace {

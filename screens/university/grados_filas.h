@@ -76,6 +76,11 @@ std::vector<std::string> RequisitosDelGrado(int grado);
 // A degree's page of outlets and profile; empty when it has none.
 std::vector<std::string> SalidasDelGrado(int grado);
 
+// The long pages (degrees, masters, artistic studies) are written only in
+// Castilian: a student of another language is told so on the page's first
+// line, when the page has lines and `fichero` is the Castilian one.
+void AvisarSiEnCastellano(std::vector<std::string>& pagina, const char* fichero);
+
 // A report: its title, its lines and which of them (1-based) print in bold.
 struct Informe {
     std::string titulo;

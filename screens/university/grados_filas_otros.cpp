@@ -114,7 +114,11 @@ DoblesEnRejilla DoblesDelGrado(int grado, int region) {
     return r;
 }
 
-std::vector<std::string> PaginaDeMasteres() { return LineasConvertidas(g::RutaIdioma("master.txt"), kAnchoMaster); }
+std::vector<std::string> PaginaDeMasteres() {
+    auto pagina = LineasConvertidas(g::RutaIdioma("master.txt"), kAnchoMaster);
+    AvisarSiEnCastellano(pagina, "master.txt");
+    return pagina;
+}
 
 AccionOtros AccionDeOtros(int k, const std::string& entrada) {
     if (k == 2) return AccionOtros::PdfDeportes;
@@ -159,6 +163,9 @@ AreaArtistica LeerAreaArtistica(Arte arte) {
         else if (marca == "f2") seccion = &a.lugares;
         else seccion->push_back(std::move(l));
     }
+    // The specialties stay as they are: their list is clicked by position.
+    AvisarSiEnCastellano(a.titulos, FicheroDeArte(arte));
+    if (arte != Arte::Plastica) AvisarSiEnCastellano(a.lugares, FicheroDeArte(arte));
     return a;
 }
 
@@ -234,7 +241,9 @@ Informe InformeDeArea(const AreaArtistica& a, Arte arte, const std::string& titu
     for (const auto& l : a.titulos) anadir(l);
     for (const auto& l : a.especialidades) anadir(arte == Arte::Plastica && l.size() > 2 ? l.substr(2) : l);
     if (arte != Arte::Plastica) {
-        for (const auto& l : a.lugares) anadir(l);
+        // On paper the notice of the titles' page is enough.
+        const bool aviso = !a.titulos.empty() && !a.lugares.empty() && a.lugares.front() == a.titulos.front();
+        for (std::size_t i = aviso ? 1 : 0; i < a.lugares.size(); ++i) anadir(a.lugares[i]);
         return inf;
     }
     for (int r = 1; r <= kRegiones; ++r)

@@ -210,6 +210,27 @@ TEST_F(Cargadores, PaginaDeTextoPorClaveConLaDelIdiomaPrimero) {
     EXPECT_EQ(PaginaDeTexto("grados.txt", "<< 45"), (std::vector<std::string>{"SALIDAS", "  Banca."}));
 }
 
+// A language folder may lack a file, or hold the Castilian one untranslated
+// (the data compiler copies it there).
+TEST_F(Cargadores, LaCopiaDelIdiomaSiLaHayYLaPaginaQueSigueEnCastellano) {
+    dir.escribir("informa_l", "Calendario\n");
+    dir.escribir("master.txt", "Masteres\n");
+    EXPECT_EQ(RutaIdiomaSiExiste("informa_l"), "informa_l");
+    EXPECT_FALSE(PaginaEnCastellano("master.txt"));  // the student reads Castilian
+    UsarCarpetaIdioma = true;
+    CarpetaIdioma = "galego/";
+    EXPECT_EQ(RutaIdiomaSiExiste("informa_l"), "informa_l");
+    EXPECT_TRUE(PaginaEnCastellano("master.txt"));
+    dir.escribir("galego/informa_l", "Calendario\n");
+    dir.escribir("galego/master.txt", "Masteres\n");
+    EXPECT_EQ(RutaIdiomaSiExiste("informa_l"), "galego/informa_l");
+    EXPECT_TRUE(PaginaEnCastellano("master.txt"));
+    dir.escribir("galego/master.txt", "Mestrado\n");  // the same size, other words
+    EXPECT_FALSE(PaginaEnCastellano("master.txt"));
+    dir.escribir("galego/master.txt", "Mestrados e posgraos\n");
+    EXPECT_FALSE(PaginaEnCastellano("master.txt"));
+}
+
 // Where a student's results may be saved: never over a file of the program.
 TEST(GuardarResultados, NuncaEnLaCarpetaDelProgramaNiSobreLosAjustes) {
     prueba::Carpeta c;

@@ -388,6 +388,29 @@ TEST(LomceArranque, SinFicherosAvisaYMuestraTextosVacios) {
     g::LiberarGlobales();
 }
 
+// A Galician student reads the Galician file where there is one and the
+// Castilian one where an older data folder has none.
+TEST(LomceIdioma, ElFicheroDelIdiomaGanaYSinElSirveElCastellano) {
+    prueba::Programa prog;
+    std::string textos;
+    for (int i = 1; i <= g::kUltimoSlotCopiado; ++i) textos += "t" + std::to_string(i) + "\n";
+    prog.Escribir("galego/textos", textos);
+    prog.Escribir("informa_l", InformaL());
+    prog.Escribir("materias_l", kMateriasL);
+    std::string galego = InformaL();
+    galego.replace(galego.find("La LOMCE"), 8, "A LOMCE");
+    prog.Escribir("galego/informa_l", galego);
+    ASSERT_TRUE(prog.Arrancar({"x", "S", "2"}));
+    ui::Application app{ui::CreateHeadlessBackend()};
+    app.CreateForm<TForm4>();
+    auto& f = app.CreateForm<TFlomce>();
+    f.Show();
+    EXPECT_EQ(f.LabelLOMCE.Caption, "A LOMCE");
+    f.BitFleESO1Click(2);  // 3º de ESO: codes 3 and 30 of materias_l
+    EXPECT_EQ(f.ListBit.Items, (V{" Materias LOMCE", "-Biologia", "  o aplicadas", "", "  Opciones", "-Latin"}));
+    g::LiberarGlobales();
+}
+
 // The whole diagram painted: inside the names the red bars and the walls
 // pass behind, no pixel of the bars' red shows, so every name reads.
 TEST_F(Lomce, LasBarrasRojasNoCruzanLosNombres) {

@@ -367,6 +367,29 @@ TEST_F(Estadisticas, FamiliasEnPorcentaje) {
     EXPECT_NE(f->LabelFuente.Caption.find("t754 t755"), std::string::npos);
 }
 
+// A student of another language reads the names and the legend in it; the
+// figures are the same for all, and a name file the language lacks is the
+// Castilian one.
+TEST_F(Estadisticas, NombresYLeyendaEnLaLenguaDelAlumno) {
+    EXPECT_EQ(f->LabelVerde.Caption, "t870");
+    EXPECT_EQ(f->LabelRojo.Caption, "t871");
+    EXPECT_EQ(f->LabelExplica3.Caption, "t872");
+    std::string familias;
+    for (int i = 0; i < 26; ++i) familias += std::string(1, "123456789ABCDEFGHIJKLMNOPQ"[i]) + "Familia galega " + std::to_string(i + 1) + "\n";
+    prog.Escribir("galego/familias", familias);
+    g::UsarCarpetaIdioma = true;
+    g::CarpetaIdioma = "galego/";
+    Tablas t;
+    EXPECT_TRUE(CargarTablas(g::DirPrograma, t).empty());
+    const Grafico familiasGr = FamiliasEnPorcentaje(t);
+    ASSERT_EQ(familiasGr.items.size(), 26u);
+    EXPECT_EQ(familiasGr.items[0].etiqueta, "Familia galega 1");
+    EXPECT_EQ(familiasGr.items[25].valor, 25);
+    EXPECT_EQ(PlazasPorTitulo(t).items[1].etiqueta, "Titulo 2");
+    g::UsarCarpetaIdioma = false;
+    g::CarpetaIdioma.clear();
+}
+
 // A blank third line ends the file: two families; a bad number is told once
 // and charted as nothing, never as a figure left from another chart.
 TEST_F(Estadisticas, CifrasConLineaEnBlancoYUnDecimalMalo) {

@@ -537,6 +537,10 @@ TEST_F(Fixture, ALineThatFitsIsAcceptedWholeAndOneTooLongIsRefusedWithItsFileAnd
              return f.lineas("lugares.tsv").size();
          }},
     };
+    // The degree of our own is translated into Catalan above: the other
+    // languages name it too.
+    anadir("galego/grados.tsv", "999\tGrao de Proba");
+    anadir("euskera/grados.tsv", "999\tProba Gradua");
     // As wide as the program reads: accepted, and written whole.
     std::map<std::string, std::size_t> donde;
     for (const auto& c : casos) donde[c.fuente] = c.poner(*this, Letras(c.ancho));
@@ -615,6 +619,17 @@ const std::vector<Caso>& Casos() {
              fs::create_directories(f.src("euskera"));
              std::ofstream(f.src("euskera/grados.tsv")) << "codigo\tnombre\n994\tGradu ezezaguna\n";
          }, "G-3", "euskera/grados.tsv"},
+        // What one language translates, every language folder translates.
+        {"traduccion sin el texto de un boton", [](Fixture& f) { f.cambiar("galego/textos.txt", 13, "-"); }, "TR-2", "galego/textos.txt"},
+        {"traduccion sin una fila", [](Fixture& f) { f.quitar("catVal/actividades.tsv", "SANI"); }, "TR-3", "catVal/actividades.tsv"},
+        {"traduccion con un bloque vacio", [](Fixture& f) {
+             auto v = f.lineas("euskera/pcpi_modulos.txt");
+             std::size_t i = f.buscar("euskera/pcpi_modulos.txt", "== ");
+             while (i < v.size() && v[i].rfind("==", 0) != 0) v[i++] = "";
+             f.escribir("euskera/pcpi_modulos.txt", v);
+         }, "TR-2", "euskera/pcpi_modulos.txt"},
+        {"fichero traducido en dos idiomas y no en el tercero", [](Fixture& f) { fs::remove(f.src("euskera/cuestion.txt")); }, "TR-1", "euskera/cuestion.txt"},
+        {"texto compartido sin motivo", [](Fixture& f) { f.anadir("traducciones_compartidas.tsv", "galego/textos.txt\t2\t"); }, "TR-4", "traducciones_compartidas.tsv"},
         {"zona de Madrid con cuatro filas", [](Fixture& f) { for (int i = 0; i < 4; ++i) f.agregar("zonas_madrid.tsv", {{"clave", "z8"}, {"zona", "1"}, {"nombre", "x"}}); }, "CZ-1", "zonas_madrid.tsv"},
         // Code columns of the plain line files.
         {"materias sin el curso 5, tipo 2", [](Fixture& f) { f.quitar("materias.txt", "52"); }, "MA-2", "materias.txt"},
@@ -735,7 +750,9 @@ const std::vector<Caso>& CasosAviso() {
          }, "PL-7", "lugares.tsv"},
         {"forma aceptada de un municipio inexistente", [](Fixture& f) { f.anadir("localidades_aceptadas.tsv", "Villaprueba\t99999\tx"); }, "PL-7", "localidades_aceptadas.tsv"},
         {"centro artistico con medio telefono", [](Fixture& f) { f.anadir("artesplas.txt", "13Centro de Prueba      91234     01"); }, "AR-3", "artesplas.txt"},
-        {"calendario sin la casilla 80", [](Fixture& f) { f.quitar("informa_l.txt", "80"); }, "IL-3", "informa_l.txt"},
+        {"calendario sin la casilla 80", [](Fixture& f) {
+             for (const char* l : {"", "catVal/", "galego/", "euskera/"}) f.quitar(std::string(l) + "informa_l.txt", "80");
+         }, "IL-3", "informa_l.txt"},
         {"centro artistico en Ceuta", [](Fixture& f) { f.anadir("artesplas.txt", "18Centro de Prueba      912345678 01"); }, "AR-3", "artesplas.txt"},
         {"sin nombres de textos", [](Fixture& f) { fs::remove(f.src("textos_nombres.tsv")); }, "TN-1", "textos_nombres.tsv"},
     };

@@ -159,8 +159,10 @@ void Compilador::Estado::cuestionarios() {
     compilarLineas({"materias.txt", "materias", true, 1100, 0, 60, 2});
     compilarLineas({"informa.txt", "informa", true, 1100, 0, 60, 2});
     compilarLineas({"fps.txt", "fps", true, 1100, 0, 50, 7});
-    compilarLineas({"informa_l.txt", "informa_l", false, 1100, 53, 60, 0});
-    compilarLineas({"materias_l.txt", "materias_l", false, 1100, 0, 60, 0});
+    // The law's screen: the same codes in every language; the 53 uncoded
+    // captions keep their two leading blanks.
+    compilarLineas({"informa_l.txt", "informa_l", true, 1100, 53, 60, 2});
+    compilarLineas({"materias_l.txt", "materias_l", true, 1100, 0, 60, 2});
     for (const char* a : {"artesplas", "musica", "danza", "dramatico"})
         compilarLineas({std::string(a) + ".txt", a, true, 1100, 0, 60, 0});
     lineasCualidad = static_cast<int>(lineasFuente["cualidad"].size());

@@ -63,6 +63,8 @@ void Compilador::Estado::todo() {
     // Regions, provinces and places, last: a place lists the GS, GM and
     // programme titles it teaches by their keys.
     geografia();
+    // Every language translates what another one does: the sources only.
+    traducciones();
 }
 
 Compilador::Compilador(fs::path fuentes) : fuentes_(std::move(fuentes)) {}

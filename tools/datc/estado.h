@@ -216,6 +216,7 @@ struct Compilador::Estado {
     void certificados();             // fp.cpp
     void estadistica();              // fp.cpp
     void geografia();                // geografia.cpp
+    void traducciones();             // traducciones.cpp
 
     // Parts of the steps, one a data file or a family of them.
     struct Grados {
