@@ -260,6 +260,12 @@ std::string RutaIdioma(std::string_view nombre) {
     return UsarCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
 }
 
+std::string RutaIdiomaSiHay(std::string_view nombre) {
+    std::error_code ec;
+    const std::string propia = RutaIdioma(nombre);
+    return std::filesystem::exists(propia, ec) ? propia : std::string(nombre);
+}
+
 std::string DirectorioEjecutable() {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);

@@ -124,6 +124,9 @@ void QuitarModulo(int handle);
 // ---- names of data files -----------------------------------------------
 // Language-dependent files live in CarpetaIdioma when UsarCarpetaIdioma.
 std::string RutaIdioma(std::string_view nombre);
+// A file every language reads from the program folder, unless the language
+// folder holds its own copy (region and province names).
+std::string RutaIdiomaSiHay(std::string_view nombre);
 
 // ---- text helpers -------------------------------------------------------
 std::string ConvertirPantalla(std::string_view latin1);       // ISO-8859-1 -> UTF-8
