@@ -11,7 +11,7 @@
 namespace globales {
 
 inline constexpr int kSlotsTexto = 1100;    // lines the file may have
-inline constexpr int kUltimoSlotCopiado = 862;
+inline constexpr int kUltimoSlotCopiado = 914;
 
 using TablaTextos = TablaLineas<75, kSlotsTexto>;
 

@@ -143,7 +143,7 @@ void TForm5::FormCreate() {
     bachi_.frases = as::TextosBachillerato();
     Textos();
     Panel2.Caption = "ESO";
-    Panel3.Caption = "BACHILL.";
+    Panel3.Caption = T(907);
 
     AspectoComun(*this);
     color = C(g::ColorFondo);
@@ -228,9 +228,9 @@ void TForm5::Textos() {
     BcBachi.Hint = Lineas(509, 510);
     BotProfe.Caption = BotProfeB.Caption = T(623);
     BotProfe.Hint = BotProfeB.Hint = T(641);
-    BotFP.Caption = "de FP_GS a " + T(46);
+    BotFP.Caption = T(908);
     BotFP.Hint = T(320);
-    BotFP2.Caption = "de FP_GM a FP_GS";
+    BotFP2.Caption = T(909);
     BFpTitGsAsis.Caption = T(47);
     BFpTitGsAsis.Hint = Lineas(472, 475);
     BiCar.Caption = T(46);

@@ -102,7 +102,8 @@ void Tform0::ButtonGrabarClick() {
     if (eus.Checked()) nuevo = 3;
     const g::ResultadoGrabar r = g::GrabarIdioma(nuevo);
     if (r != g::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
-    const std::string aviso = g::MensajeDeGrabar(r);
+    // Said in the language the student is reading now, not core's Castilian.
+    const std::string aviso = r == g::ResultadoGrabar::Reiniciar ? T(900) : r == g::ResultadoGrabar::Error ? T(901) : "";
     if (!aviso.empty()) app.ShowMessage(aviso);
     ButtonRetroConfClick();
 }

@@ -245,7 +245,7 @@ void TForm2::Refrescar() {
     BotCuestio1.Caption = T(76);
     BotCuestio2.Caption = T(77);
     BotCuestio3.Caption = T(91);
-    LabelGM.Caption = "El cuestionario de grado medio todavía no está disponible aquí.";
+    LabelGM.Caption = T(906);
     LabelGM.font.bold = false;
     LabelGM.font.size = 9;
     LabelAviso.Caption = T(283);

@@ -278,7 +278,7 @@ void TFormCon::grabarClick() {
     o.confirmReplace = true;
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
-        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(g::kMsgNoGraba);
+        if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()))) g::Avisar(T(901));
     }
     MostrarAyuda(19);
 }

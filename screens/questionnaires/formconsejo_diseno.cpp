@@ -105,7 +105,7 @@ void TFormCon::FormCreate() {
     VerResul.Caption = T(287);
     revisa.Caption = T(328);
     acabarCua.Caption = T(511);
-    ImpResul.Caption = "Imprime";
+    ImpResul.Caption = T(910);
     grabar.Caption = T(330);
     BotPorque.Caption = T(751);
     LabelAviso.Caption = T(283);

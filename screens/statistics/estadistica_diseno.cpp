@@ -65,7 +65,7 @@ void TEstadisticas::Conectar() {
 
 void TEstadisticas::FormCreate() {
     ReglaGeometria(*this);
-    Caption = "Estadisticas";
+    Caption = T(227);
     color = C(g::ColorFondo);
     ButtonRetroEsta.Caption = T(82);
     LabelVerde.Caption = "los estudios";

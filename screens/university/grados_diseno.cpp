@@ -316,7 +316,7 @@ void TForm1::Refrescar() {
     BotImprimirN.Caption = T(36);
     BotImprimir.Caption = T(36);
     BotRetroceder.Caption = T(82);
-    ListSel.Hint = "Clic~Clic - " + T(173);
+    ListSel.Hint = T(904) + "~" + T(904) + " - " + T(173);
     BotIntUni.Caption = T(173);
     BotIntUni.Hint = T(174);
     LabelMaster.Caption = T(535) + " ?";

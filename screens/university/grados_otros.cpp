@@ -134,7 +134,7 @@ void TForm1::BotMasterClick() {
     OcultarSubmenus(true, true);
     pagina_ = Pagina::Ninguna;
     MostrarVista(Vista::Master);
-    LabelMaster2.Hint = "Clic~Clic - " + T(174);
+    LabelMaster2.Hint = T(904) + "~" + T(904) + " - " + T(174);
     PanelSelTit.Caption = T(551);
     const int arriba = LabelMaster2.Top + LabelMaster2.Height + 5;
     RichSalidas.SetBounds(PanelSel.Left, arriba, PanelSel.Width, PanelSel.Top + PanelSel.Height - arriba);
