@@ -250,7 +250,7 @@ bool CargarCatalogoIdioma() {
 bool CargarCatalogoFijo() {
     Catalogo& c = Cat();
     bool ok = true;
-    ok &= CargarTabla("comunida", c.comunida, 50);
+    ok &= CargarTabla(RutaIdiomaSiExiste("comunida"), c.comunida, 50);
     ok &= CargarLugar("lugar");
     if (auto lineas = LeerLineasFichero("comuint")) {
         const std::size_t n = std::min<std::size_t>(lineas->size(), c.webRegion.size() - 1);

@@ -90,8 +90,9 @@ void QuitarModulo(int handle);
 // ---- names of data files -----------------------------------------------
 // Language-dependent files live in CarpetaIdioma when UsarCarpetaIdioma.
 std::string RutaIdioma(std::string_view nombre);
-// For files that a data folder may have only in Castilian: the language
-// folder's copy when it is there, else the program folder's.
+// For files that a data folder may have only in Castilian (the law screen's
+// texts, region and province names): the language folder's copy when it is
+// there, else the program folder's.
 std::string RutaIdiomaSiExiste(std::string_view nombre);
 // True when the student reads another language and the page of `nombre`
 // comes in Castilian: the language folder lacks the file or holds the

@@ -12,7 +12,7 @@
 namespace globales {
 
 inline constexpr int kSlotsTexto = 1100;    // lines the file may have
-inline constexpr int kUltimoSlotCopiado = 873;
+inline constexpr int kUltimoSlotCopiado = 914;
 
 using TablaTextos = TablaLineas<75, kSlotsTexto>;
 

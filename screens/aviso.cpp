@@ -3,6 +3,9 @@
 #include "comun.h"
 #include "enganches.h"
 
+#include <string>
+#include <utility>
+
 using namespace pantallas;
 
 namespace {
@@ -66,6 +69,10 @@ void TForm4::FormCreate() {
     // The main screen's message box answers with the same words.
     if (!ShadowSi.Caption.empty()) app.YesCaption = ShadowSi.Caption;
     if (!ShadowNo.Caption.empty()) app.NoCaption = ShadowNo.Caption;
+    // And so do the save and print dialogs.
+    const std::pair<int, std::string*> dialogos[] = {{txt::Guardar, &app.SaveCaption}, {txt::Cancelar, &app.CancelCaption}, {txt::Imprimir, &app.PrintCaption}};
+    for (const auto& [slot, palabra] : dialogos)
+        if (!T(slot).empty()) *palabra = T(slot);
 }
 
 // Each use sets the whole box up, so a closed box keeps showing what it

@@ -2,13 +2,20 @@
 // drawing of a laid-out report (page, position and font of every string).
 #pragma once
 
+#include <string>
+
 #include "informe.h"
+#include "textos.h"
 #include "ui/ui.h"
 
 namespace pantallas {
 
-// What a screen says when a report could not be printed.
-inline constexpr const char* kNoSeHaPodidoImprimir = "No se ha podido imprimir.";
+// What a screen says when a report could not be printed, in the student's
+// language (read when it is said, so the text table is in by then).
+struct TextoNoImprimido {
+    operator std::string() const { return std::string(globales::Texto(txt::NoSeHaPodidoImprimir)); }
+};
+inline constexpr TextoNoImprimido kNoSeHaPodidoImprimir{};
 
 // The shared print dialog `impri`: every screen asks it before printing.
 class DialogoImprimir {

@@ -76,6 +76,8 @@ public:
     Color HintColor = Color(255, 255, 225);
     // The buttons of a yes/no message box speak the program's language, not the desktop's.
     std::string YesCaption = "Sí", NoCaption = "No";
+    // So do the save and print dialogs' title and buttons.
+    std::string SaveCaption = "Guardar", CancelCaption = "Cancelar", PrintCaption = "Imprimir";
 
     // Dialogs. A queued answer answers a question without showing it.
     void ShowMessage(const std::string& text);

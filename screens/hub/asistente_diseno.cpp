@@ -143,7 +143,7 @@ void TForm5::FormCreate() {
     bachi_.frases = as::TextosBachillerato();
     Textos();
     Panel2.Caption = "ESO";
-    Panel3.Caption = "BACHILL.";
+    Panel3.Caption = T(txt::BachillCorto);
 
     AspectoComun(*this);
     color = C(g::ColorFondo);
@@ -228,9 +228,9 @@ void TForm5::Textos() {
     BcBachi.Hint = Lineas(txt::HabitosEstudio1, txt::HabitosEstudio2);
     BotProfe.Caption = BotProfeB.Caption = T(txt::Profesiones);
     BotProfe.Hint = BotProfeB.Hint = T(txt::QueProfesionTeAtrae);
-    BotFP.Caption = "de FP_GS a " + T(txt::Universidad);
+    BotFP.Caption = T(txt::DeFpGsAUniversidad);
     BotFP.Hint = T(txt::DeCicloAUniversidad);
-    BotFP2.Caption = "de FP_GM a FP_GS";
+    BotFP2.Caption = T(txt::DeFpGmAFpGs);
     BFpTitGsAsis.Caption = T(txt::FpGradoSuperior);
     BFpTitGsAsis.Hint = Lineas(txt::AsistenteFpSuperior1, txt::AsistenteFpSuperior4);
     BiCar.Caption = T(txt::Universidad);

@@ -104,7 +104,10 @@ void Tform0::ButtonGrabarClick() {
     if (eus.Checked()) nuevo = 3;
     const ajustes::ResultadoGrabar r = ajustes::GrabarIdioma(nuevo);
     if (r != ajustes::ResultadoGrabar::Error) idiomaGrabado_ = nuevo;
-    const std::string aviso = ajustes::MensajeDeGrabar(r);
+    // Said in the language the student is reading now, not core's Castilian.
+    const std::string aviso = r == ajustes::ResultadoGrabar::Reiniciar ? T(txt::ReiniciarParaIdioma)
+                              : r == ajustes::ResultadoGrabar::Error    ? T(txt::NoPuedoGrabar)
+                                                                        : "";
     if (!aviso.empty()) app.ShowMessage(aviso);
     ButtonRetroConfClick();
 }

@@ -23,7 +23,7 @@ ui::Bitmap Cargar(const std::string& fichero, bool necesario = false) {
 }  // namespace
 
 Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
-    Caption = "Orientación escolar";
+    Caption = T(txt::OrientacionEscolar);
     color = ui::colores::White;
     KeyPreview = true;
     Minimize = true;
@@ -49,9 +49,9 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     Image3.SetBounds(37, 8, 48, 48);
     Image3.Stretch = true;
     LabelLOMCE.SetBounds(4, 58, 114, 38);
-    LabelLOMCE.Caption = "Novedades LOMCE";
+    LabelLOMCE.Caption = T(txt::NovedadesLomce);
     Label1.SetBounds(4, 96, 114, 36);
-    Label1.Caption = "Clic\nClic";
+    Label1.Caption = T(txt::Clic) + "\n" + T(txt::Clic);
 
     // Left of the exit and search buttons, which stay within reach.
     PanelConfig.SetBounds(132, 208, 304, 272);
@@ -69,7 +69,7 @@ Tform0::Tform0(ui::Application& app) : ui::Form(app, "Tform0") {
     Label12.WordWrap = true;
     Label12.Caption = T(txt::IdiomaAlVolverAAbrir);
     ButtonGrabar.SetBounds(12, 226, 150, 33);
-    ButtonGrabar.Caption = "Grabar cambios";
+    ButtonGrabar.Caption = T(txt::GrabarCambios);
     ButtonRetroConf.SetBounds(176, 226, 116, 33);
 
     BotRetroce.SetBounds(456, 312, 129, 33);

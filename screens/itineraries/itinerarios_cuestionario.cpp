@@ -237,7 +237,10 @@ bool TForm2::InformeListo() {
         do {
             if (!caja->PedirNombre(T(txt::EscribeTuNombre), "", nombre)) return false;
         } while (g::Recortar(nombre).empty());
-        g::NombreAlumno = it::Primeros(it::Primeros(nombre, 45) + "-" + std::to_string(Curso) + "º de ESO", 45);
+        // The course is said in the student's language: "#" stands for its number.
+        std::string curso = T(txt::CursoDeEso);
+        if (const auto h = curso.find('#'); h != std::string::npos) curso.replace(h, 1, std::to_string(Curso));
+        g::NombreAlumno = it::Primeros(it::Primeros(nombre, 45) + "-" + curso, 45);
     }
     g::TablaInforme& t = g::Informe(1);
     t[0] = g::NombreAlumno;
@@ -263,7 +266,7 @@ void TForm2::grabarClick() {
     const auto ruta = app.SaveDialog(o);
     if (!ruta) return;
     if (!g::EscribirFicheroEntero(*ruta, it::TextoGuardado(g::NombreAlumno, LineasResultado), g::Enlace::Sustituir)) {
-        g::Avisar(ajustes::kMsgNoGraba);
+        g::Avisar(T(txt::NoPuedoGrabar));
         return;
     }
     Ayuda(20);

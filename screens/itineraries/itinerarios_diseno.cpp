@@ -246,7 +246,7 @@ void TForm2::Refrescar() {
     BotCuestio1.Caption = T(txt::CuestionarioCompleto);
     BotCuestio2.Caption = T(txt::CuestionarioInteresesFp);
     BotCuestio3.Caption = T(txt::CuestionarioSoloPrimeraParte);
-    LabelGM.Caption = "El cuestionario de grado medio todavía no está disponible aquí.";
+    LabelGM.Caption = T(txt::CuestionarioGmNoDisponible);
     LabelGM.font.bold = false;
     LabelGM.font.size = 9;
     LabelAviso.Caption = T(txt::PulsaParaVerEstudios);

@@ -279,7 +279,7 @@ void TFormCon::grabarClick() {
     if (auto ruta = app.SaveDialog(o)) {
         ListResul.Hide();
         if (!g::EscribirFicheroEntero(*ruta, consejo::Fichero(EntradaInforme()), g::Enlace::Sustituir))
-            g::Avisar(ajustes::kMsgNoGraba);
+            g::Avisar(T(txt::NoPuedoGrabar));
     }
     MostrarAyuda(19);
 }

@@ -105,7 +105,7 @@ void TFormCon::FormCreate() {
     VerResul.Caption = T(txt::VerResultadosConsejo);
     revisa.Caption = T(txt::RevisarRespuestas);
     acabarCua.Caption = T(txt::Terminar);
-    ImpResul.Caption = "Imprime";
+    ImpResul.Caption = T(txt::Imprime);
     grabar.Caption = T(txt::GuardarInforme);
     BotPorque.Caption = T(txt::PorQue);
     LabelAviso.Caption = T(txt::PulsaParaVerEstudios);

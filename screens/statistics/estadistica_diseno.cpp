@@ -65,12 +65,12 @@ void TEstadisticas::Conectar() {
 
 void TEstadisticas::FormCreate() {
     ReglaGeometria(*this);
-    Caption = "Estadisticas";
+    Caption = T(txt::Estadisticas);
     color = C(g::ColorFondo);
     ButtonRetroEsta.Caption = T(txt::Volver);
-    LabelVerde.Caption = T(870);
-    LabelRojo.Caption = T(871);
-    LabelExplica3.Caption = T(872);
+    LabelVerde.Caption = T(txt::LeyendaEstudios);
+    LabelRojo.Caption = T(txt::LeyendaPuestos);
+    LabelExplica3.Caption = T(txt::NotaRojoSobreVerde);
     LabelExplica0.Caption = T(txt::DatosDeEjemplo);
     LabelExplica1.Caption = T(txt::GraficoCentros1) + " " + T(txt::GraficoCentros2);
     LabelExplica2.Caption = T(txt::GraficoPuestos1) + " " + T(txt::GraficoPuestos2);

@@ -317,7 +317,7 @@ void TForm1::Refrescar() {
     BotImprimirN.Caption = T(txt::Imprimir);
     BotImprimir.Caption = T(txt::Imprimir);
     BotRetroceder.Caption = T(txt::Volver);
-    ListSel.Hint = "Clic~Clic - " + T(txt::WebUniversidad);
+    ListSel.Hint = T(txt::Clic) + "~" + T(txt::Clic) + " - " + T(txt::WebUniversidad);
     BotIntUni.Caption = T(txt::WebUniversidad);
     BotIntUni.Hint = T(txt::AbreWebOficial);
     LabelMaster.Caption = T(txt::DondeSeEstudiaArtes) + " ?";

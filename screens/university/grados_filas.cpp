@@ -367,7 +367,7 @@ std::vector<std::string> SalidasDelGrado(int grado) {
 }
 
 void AvisarSiEnCastellano(std::vector<std::string>& pagina, const char* fichero) {
-    if (!pagina.empty() && g::PaginaEnCastellano(fichero)) pagina.insert(pagina.begin(), T(873));
+    if (!pagina.empty() && g::PaginaEnCastellano(fichero)) pagina.insert(pagina.begin(), T(txt::PaginaEnCastellano));
 }
 
 namespace {

@@ -134,7 +134,7 @@ void TForm1::BotMasterClick() {
     OcultarSubmenus(true, true);
     pagina_ = Pagina::Ninguna;
     MostrarVista(Vista::Master);
-    LabelMaster2.Hint = "Clic~Clic - " + T(txt::AbreWebOficial);
+    LabelMaster2.Hint = T(txt::Clic) + "~" + T(txt::Clic) + " - " + T(txt::AbreWebOficial);
     PanelSelTit.Caption = T(txt::Masteres);
     const int arriba = LabelMaster2.Top + LabelMaster2.Height + 5;
     RichSalidas.SetBounds(PanelSel.Left, arriba, PanelSel.Width, PanelSel.Top + PanelSel.Height - arriba);

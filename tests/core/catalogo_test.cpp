@@ -202,6 +202,20 @@ TEST_F(Catalogo, CargaFijaLeeElUltimoParDeDatcarn) {
     EXPECT_EQ(c.webRegion[1].vista(), "www.juntadeandalucia.es");
     EXPECT_EQ(c.numUniversidades, 1);
 
+    // Region names: a language folder's own copy wins; without one every
+    // language reads the program folder's.
+    const std::string castellano = g::NombreRegion(1);
+    g::CarpetaIdioma = "catVal/";
+    g::UsarCarpetaIdioma = true;
+    ASSERT_TRUE(g::CargarCatalogoFijo());
+    EXPECT_EQ(g::NombreRegion(1), castellano);
+    dir.escribir("catVal/comunida", "20Andalusia\n");
+    ASSERT_TRUE(g::CargarCatalogoFijo());
+    EXPECT_EQ(g::NombreRegion(1), "Andalusia");
+    EXPECT_TRUE(mensajes.empty());
+    g::UsarCarpetaIdioma = false;
+    g::CarpetaIdioma.clear();
+
     std::filesystem::remove(dir.ruta("datfps"));
     EXPECT_FALSE(g::CargarCatalogoFijo());
     EXPECT_EQ(mensajes, std::vector<std::string>{g::MensajeFaltaFichero("datfps")});

@@ -88,7 +88,7 @@ TEST_F(Asistente, LaPuertaOnceLoAbreConLaIntroduccion) {
     EXPECT_EQ(f5->BtGM.Hint, "t494\nt495\nt496\nt497");
     EXPECT_EQ(f5->Image3.Hint, "t113\nt21\nt103");
     EXPECT_EQ(f5->Image7.Hint, "t46\nt47\nt21\nt103");
-    EXPECT_EQ(f5->BotFP.Caption, "de FP_GS a t46");
+    EXPECT_EQ(f5->BotFP.Caption, "t908");
     EXPECT_EQ(Visibles(), std::vector<std::string>{});
 
     // The introduction climbs 2 pixels every 70 ms and starts again once it

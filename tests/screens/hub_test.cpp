@@ -253,7 +253,7 @@ click Tform0.ButtonGrabar
 expect Tform0.PanelConfig.visible = false
 )")) << salida.str();
     ASSERT_EQ(app.Messages.size(), 1u);
-    EXPECT_EQ(app.Messages[0], "Recuerda que hay que reiniciar el Tasmira");
+    EXPECT_EQ(app.Messages[0], "t900");  // the text table's, in the language in use
     EXPECT_EQ(ajustes::LeerAjustes(prog.dir() + ajustes::kFicheroAjustes).idioma, 2);
     hub->LabelConfigClick();
     hub->ButtonGrabarClick();  // Galician again: rewritten, no reminder

@@ -63,6 +63,11 @@ protected:
         prog.Escribir("materias", "11Comun 1\n12Artes 1\n30Comun 3\n50Ciclo a\n51Ciclo b\n52Ciclo c\n");
         prog.Escribir("informa", "23uno\n20dos\n23tres\n41cuatro\n 5cinco\n");
         prog.Escribir("fps", "1      Titulo uno\n 2     Titulo dos\n");
+        // The course after the student's name comes from the text table, "#"
+        // standing for its number (the file is Latin-1: \xBA is the ordinal sign).
+        std::string textos;
+        for (int i = 1; i <= g::kUltimoSlotCopiado; ++i) textos += i == 911 ? "#\xBA de ESO\n" : "t" + std::to_string(i) + "\n";
+        prog.Escribir("textos", textos);
         for (const char* m : {"mapa", "mapac", "mapam"}) prog.Imagen(m, 281, 220, ui::Color(200, 220, 240));
         for (const char* m : {"chica.bmp", "heli.bmp", "suelo", "marcode", "marcoiz", "marcoar"})
             prog.Imagen(m, 40, 40, ui::Color(90, 60, 30));

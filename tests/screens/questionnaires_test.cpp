@@ -478,7 +478,7 @@ TEST_F(Cuestionarios, ConsejoGuardadoLineaALinea) {
     app.QueueAnswer({ui::Answer::Kind::Name, mala});
     con->grabarClick();
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0], ajustes::kMsgNoGraba);
+    EXPECT_EQ(avisos[0], "t901");  // said in the student's language
     EXPECT_FALSE(std::ifstream(mala).good());
     // A cancelled name prompt saves nothing and gives no help topic.
     con->TemaAyuda = 0;

@@ -186,6 +186,41 @@ public:
     }
 };
 
+// Region and province names are said in each language; a name a translation
+// lacks stays Castilian, and the numbers always come from the Castilian table.
+TEST_F(Fixture, RegionAndProvinceNamesInEachLanguage) {
+    quitar("galego/provincias.tsv", "42\t");  // A Coruña: no Galician row
+    bool ok = false;
+    auto c = compilar(ok);
+    for (const auto& e : c.errores()) ADD_FAILURE() << e.str();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(c.escribir(dir / "bin"));
+    struct Caso {
+        const char* fichero;
+        int linea;  // regions 1-19, then province n at 19 + n
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"comunida", 9, "Cataluña"},           {"catVal/comunida", 9, "Catalunya"},
+        {"catVal/comunida", 17, "País Basc"},   {"euskera/comunida", 17, "Euskadi"},
+        {"galego/comunida", 9, "Cataluña"},     {"euskera/comunida", 19 + 61, "Bizkaia"},
+        {"catVal/comunida", 19 + 13, "Saragossa (ciutat)"},
+        {"galego/comunida", 19 + 42, "A Coruña"},  // the Castilian name
+    };
+    for (const auto& k : casos) {
+        globales::TablaLineas<50> t;
+        ASSERT_TRUE(globales::CargarTabla((dir / "bin" / k.fichero).string(), t, 50)) << k.fichero;
+        EXPECT_EQ(globales::Recortar(t.linea(k.linea).substr(2)), k.esperado) << k.fichero << ":" << k.linea;
+        // The first two columns (a region's first province, a province's region) are the Castilian table's.
+        globales::TablaLineas<50> es;
+        ASSERT_TRUE(globales::CargarTabla((dir / "bin/comunida").string(), es, 50));
+        EXPECT_EQ(t.linea(k.linea).substr(0, 2), es.linea(k.linea).substr(0, 2)) << k.fichero << ":" << k.linea;
+    }
+    bool avisado = false;
+    for (const auto& a : c.avisos()) avisado |= a.str().find("galego/provincias.tsv") != std::string::npos;
+    EXPECT_TRUE(avisado);
+}
+
 TEST_F(Fixture, CompiledDataReadsBackThroughTheProgramReaders) {
     // Published figures come with up to three decimals: tenths rounded half up.
     const std::vector<std::pair<const char*, int>> redondeos = {{"7,449", 74}, {"5.8", 58}, {"12,96", 130}, {"9,05", 91}};

@@ -58,7 +58,6 @@ std::set<std::string> Compilador::Estado::regiones() {
             error(pv.nombre, f.linea, "GE-4", "provinces go region by region in region order (1, 2, ... 19)");
         if (!primera[static_cast<std::size_t>(r)]) primera[static_cast<std::size_t>(r)] = static_cast<int>(i) + 1;
         anterior = r;
-        ancho(pv.nombre, f.linea, L1(pv.get(f, "nombre"), pv.nombre, f.linea), 35, "GE-2", "nombre");
     }
     if (!pv.filas.empty() && anterior != 19) error(pv.nombre, 0, "GE-4", "the last province belongs to region 19");
     // A region's places are searched in the table of its first province's key.
@@ -78,20 +77,13 @@ std::set<std::string> Compilador::Estado::regiones() {
             error(pv.nombre, f.linea, "GE-5", std::string("region ") + std::to_string(r) + (r == 9 ? " (Cataluña)" : " (Madrid)") +
                                                   " cannot hold province key " + kClaveProvincia[i]);
     }
-    std::vector<std::string> comunida, comuint;
+    std::vector<std::string> comuint;
     for (std::size_t i = 0; i < co.filas.size(); ++i) {
         const auto& f = co.filas[i];
         int n = 0;
         if (!Entero(co.get(f, "numero"), n) || n != static_cast<int>(i) + 1)
             error(co.nombre, f.linea, "GE-1", "numero must be " + std::to_string(i + 1));
         auto nombre = L1(co.get(f, "nombre"), co.nombre, f.linea);
-        // comunida is read 50 letters wide, the region's number first.
-        ancho(co.nombre, f.linea, nombre, 48, "GE-1", "nombre");
-        ancho(co.nombre, f.linea, nombre, 45, "GE-1", "nombre", false);
-        std::string l;
-        PonerColumnas(l, col::comunidaNumero, DosCifras(i < 19 ? primera[i + 1] : 0));
-        PonerColumnas(l, col::comunidaNombre, nombre);
-        comunida.push_back(l);
         auto web = L1(co.get(f, "web_fp"), co.nombre, f.linea);
         if (web.rfind("http", 0) == 0) error(co.nombre, f.linea, "CI-1", "web address without http://");
         ancho(co.nombre, f.linea, web, 60, "CI-1", "web address");
@@ -100,16 +92,35 @@ std::set<std::string> Compilador::Estado::regiones() {
         PonerColumnas(w, col::comuintWeb, web);
         comuint.push_back(QuitarFinal(w));
     }
-    for (const auto& f : pv.filas) {
-        std::string l;
-        int r = 0;
-        Entero(pv.get(f, "comunidad"), r);
-        PonerColumnas(l, col::comunidaNumero, DosCifras(r));
-        PonerColumnas(l, col::comunidaNombre, L1(pv.get(f, "nombre"), pv.nombre, f.linea));
-        comunida.push_back(l);
-    }
-    ponerLineas("", "comunida", comunida);
     ponerLineas("", "comuint", comuint);
+    // Region and province names are said in the student's language; the
+    // numbers and the order stay the Castilian table's.
+    porIdioma([&](const std::string& lang) {
+        std::vector<Origen> oc, op;
+        const auto regiones = textos(co, lang, "numero", "nombre", &oc);
+        const auto provincias = textos(pv, lang, "numero", "nombre", &op);
+        std::vector<std::string> comunida;
+        for (std::size_t i = 0; i < regiones.size(); ++i) {
+            // comunida is read 50 letters wide, the region's number first.
+            ancho(oc[i], regiones[i], 48, "GE-1", "nombre");
+            ancho(oc[i], regiones[i], 45, "GE-1", "nombre", false);
+            std::string l;
+            PonerColumnas(l, col::comunidaNumero, DosCifras(i < 19 ? primera[i + 1] : 0));
+            PonerColumnas(l, col::comunidaNombre, regiones[i]);
+            comunida.push_back(l);
+        }
+        for (std::size_t i = 0; i < provincias.size(); ++i) {
+            const auto& f = pv.filas[i];
+            ancho(op[i], provincias[i], 35, "GE-2", "nombre");
+            std::string l;
+            int r = 0;
+            Entero(pv.get(f, "comunidad"), r);
+            PonerColumnas(l, col::comunidaNumero, DosCifras(r));
+            PonerColumnas(l, col::comunidaNombre, provincias[i]);
+            comunida.push_back(l);
+        }
+        ponerLineas(lang, "comunida", comunida);
+    });
     return clavesLugar;
 }
 

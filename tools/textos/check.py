@@ -13,7 +13,7 @@ Exit status 0 when the file is sound, 1 otherwise (every fault is listed).
 """
 import sys
 
-SLOTS = 873
+SLOTS = 914
 
 # Capacity in letters of the variable each slot is copied into ("a-b: n" ranges).
 CAPACITIES = """
@@ -55,7 +55,9 @@ CAPACITIES = """
 711-715: 60; 716: 35; 717: 30; 718: 22; 719: 30; 720: 32;
 721: 35; 722: 50; 723-725: 55; 726: 70; 727-732: 55; 733: 20; 734-749: 45; 750-752: 20; 753-767: 75; 768-774: 75;
 800: 20; 801: 40; 820: 75; 840-843: 75; 860-862: 75;
-870: 20; 871: 30; 872: 70; 873: 60
+870: 20; 871: 30; 872: 70; 873: 60;
+900: 75; 901: 40; 902: 20; 903: 25; 904: 10; 905: 40; 906: 75; 907: 10;
+908-909: 30; 910: 15; 911: 20; 912-913: 15; 914: 40
 """
 
 # The table line itself is cut at 75 letters when it is loaded.

@@ -52,8 +52,11 @@ int GtkBackend::MessageBox(const std::string& text, const std::string& caption, 
 }
 
 std::optional<std::string> GtkBackend::SaveDialog(const SaveOptions& o) {
-    GtkWidget* d = gtk_file_chooser_dialog_new(o.title.empty() ? "Guardar" : o.title.c_str(), ActiveWindow(),
-                                               GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancelar", GTK_RESPONSE_CANCEL, "_Guardar",
+    // A backend may run without its application (its own tests): Castilian then.
+    const char* guardar = app_ ? app_->SaveCaption.c_str() : "Guardar";
+    const char* cancelar = app_ ? app_->CancelCaption.c_str() : "Cancelar";
+    GtkWidget* d = gtk_file_chooser_dialog_new(o.title.empty() ? guardar : o.title.c_str(), ActiveWindow(),
+                                               GTK_FILE_CHOOSER_ACTION_SAVE, cancelar, GTK_RESPONSE_CANCEL, guardar,
                                                GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     gtk_file_chooser_set_do_overwrite_confirmation(fc, o.confirmReplace);
@@ -82,7 +85,7 @@ std::optional<std::string> GtkBackend::SaveDialog(const SaveOptions& o) {
 }
 
 bool GtkBackend::PrintDialog() {
-    GtkWidget* d = gtk_print_unix_dialog_new("Imprimir", ActiveWindow());
+    GtkWidget* d = gtk_print_unix_dialog_new(app_ ? app_->PrintCaption.c_str() : "Imprimir", ActiveWindow());
     if (!printSettings_) {
         // "Print to File" proposes the working directory when the desktop has no
         // documents folder, and ours is the program's own, read-only once installed.
