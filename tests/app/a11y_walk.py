@@ -140,7 +140,8 @@ def run(pyatspi, prog):
         if prog.poll() is not None:
             fail(f"the program ended with status {prog.returncode}")
         for a in desktop:
-            if a is not None and a.name == "tasmira":
+            # The application id doubles as the program name on the bus.
+            if a is not None and a.name in ("tasmira", "es.tasmira.tasmira"):
                 return a
         return None
 

@@ -189,7 +189,9 @@ public:
 // Region and province names are said in each language; a name a translation
 // lacks stays Castilian, and the numbers always come from the Castilian table.
 TEST_F(Fixture, RegionAndProvinceNamesInEachLanguage) {
-    quitar("galego/provincias.tsv", "42\t");  // A Coruña: no Galician row
+    // A Coruña with no row in any translation (a row one translation has and
+    // another lacks is refused: what one language translates, all translate).
+    for (const char* t : {"galego", "catVal", "euskera"}) quitar(std::string(t) + "/provincias.tsv", "42\t");
     bool ok = false;
     auto c = compilar(ok);
     for (const auto& e : c.errores()) ADD_FAILURE() << e.str();
@@ -206,6 +208,7 @@ TEST_F(Fixture, RegionAndProvinceNamesInEachLanguage) {
         {"galego/comunida", 9, "Cataluña"},     {"euskera/comunida", 19 + 61, "Bizkaia"},
         {"catVal/comunida", 19 + 13, "Saragossa (ciutat)"},
         {"galego/comunida", 19 + 42, "A Coruña"},  // the Castilian name
+        {"catVal/comunida", 19 + 42, "A Coruña"},
     };
     for (const auto& k : casos) {
         globales::TablaLineas<50> t;
