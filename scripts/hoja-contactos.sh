@@ -4,7 +4,8 @@
 # a page of thumbnails per language and size, to look at the whole program
 # in a minute.
 #   scripts/hoja-contactos.sh [OUT_DIR] [WxH ...]
-# Writes OUT_DIR/WxH/<lang>-<area>-NN.png and OUT_DIR/hoja-<lang>-WxH.png.
+# Writes OUT_DIR/WxH/<lang>-<area>-NN.png and OUT_DIR/hoja-<lang>-WxH-PP.png,
+# pages of 72 views.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TASMIRA_BUILD_DIR:-$here/build}"
@@ -38,8 +39,15 @@ for size in "${sizes[@]}"; do
     pics=("$out/$size/$code"-*.png)
     shopt -u nullglob
     [ ${#pics[@]} -eq 0 ] && continue
-    montage -label '%t' -pointsize 11 "${pics[@]}" -tile 6x -geometry 300x220+4+4 \
-      -title "Tasmira $code $size" "$out/hoja-$code-$size.png"
-    echo "$out/hoja-$code-$size.png (${#pics[@]} views)"
+    # Pages of 72 views, each shrunk as it is read: hundreds at full size
+    # exhaust ImageMagick's pixel cache, and one sheet of them its height limit.
+    rm -f "$out/hoja-$code-$size"*.png
+    for ((i = 0; i < ${#pics[@]}; i += 72)); do
+      pagina=$(printf '%02d' $((i / 72 + 1)))
+      trozo=("${pics[@]:i:72}")
+      montage -font DejaVu-Sans -label '%t' -pointsize 11 "${trozo[@]/%/[300x220]}" -tile 6x -geometry 300x220+4+4 \
+        -title "Tasmira $code $size ($pagina)" "$out/hoja-$code-$size-$pagina.png"
+    done
+    echo "$out/hoja-$code-$size-*.png (${#pics[@]} views)"
   done
 done
